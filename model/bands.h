@@ -1,0 +1,38 @@
+// The bands that a radio may be tuned in.
+#pragma once
+
+#include <array>
+
+namespace zarvo {
+
+// In whole MHz.
+struct Band_Limits {
+    int Vhf_Min = 0;
+    int Vhf_Max = 0;
+    int Uhf_Min = 0;
+    int Uhf_Max = 0;
+
+    bool operator==(const Band_Limits&) const = default;
+
+    constexpr bool Hold(double mhz) const {
+        return mhz >= Vhf_Min && mhz <= Uhf_Max && (mhz <= Vhf_Max || mhz >= Uhf_Min);
+    }
+};
+
+inline constexpr int Band_Type_Count = 7;
+
+inline constexpr std::array<const char*, Band_Type_Count> Band_Name{
+    "VHF0/UHF0", "VHF1/UHF1", "VHF2/UHF2", "", "", "", "",
+};
+
+inline constexpr std::array<Band_Limits, Band_Type_Count> Band_Lim{{
+    {130, 179, 400, 520},
+    {136, 174, 240, 250},
+    {144, 146, 430, 440},
+    {400, 471, 0, 0},
+    {450, 521, 0, 0},
+    {100, 701, 0, 0},
+    {66, 89, 0, 0},
+}};
+
+}  // namespace zarvo

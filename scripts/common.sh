@@ -1,0 +1,36 @@
+# Shared by the scripts beside it. Leaves the shell at the top of the tree.
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
+
+build_packages=(g++ cmake ninja-build libgl-dev qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins
+                fonts-wqy-microhei)
+screen_packages=(xvfb openbox xdotool)
+
+# Installs those of the named Debian packages that are missing.
+need_packages() {
+    if [ ! -e /etc/debian_version ]; then
+        echo "This is not Debian, so nothing is installed. What must be here, by its Debian names: $*" >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure FOLDER [CMAKE OPTION...]. A folder that was made by hand keeps its generator.
+configure() {
+    CMAKE_GENERATOR=Ninja cmake -B "$1" --log-level=WARNING "${@:2}"
+}
+
+sources() {
+    find model platform app editors edition tools tests -name '*.cpp' -o -name '*.h'
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <locale>
+
+#include "model/channels.h"
+#include "model/characters.h"
+#include "model/frequency.h"
+#include "model/options.h"
+#include "model/text.h"
+#include "model/tone5.h"
+#include "model/tones.h"
+#include "tests/support/bytes.h"
+
+namespace zarvo {
+namespace {
+
+TEST(Text, Val_Reads_The_Leading_Number_Only) {
+    const std::pair<const char*, double> cases[] = {
+        {"145.5MHZ", 145.5}, {" 1 45 ", 145}, {"12.34.5", 12.34}, {"1e2", 100}, {".5", 0.5},
+        {"+7", 7},           {"-3", -3},      {"145,5", 145},     {"", 0},      {".", 0},
+        {"--3", 0},          {"inf", 0},      {"nan", 0},         {"0x10", 0},  {"1e999", 0},
+        {"D023N", 0},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(Val(text), value) << text;
+}
+
+TEST(Frequency, A_Typed_Frequency_Moves_Down_To_The_Nearer_Raster) {
+    const struct {
+        const char *typed, *normalised, *bytes, *shown;
+    } cases[] = {
+        {"145.00624", "145.00500", "00 05 50 14", "145.00500"},
+        {"145.0074", "145.00625", "25 06 50 14", "145.00625"},
+        {"145.0125", "145.01250", "50 12 50 14", "145.01250"},
+        {"145", "145.00000", "00 00 50 14", "145.00000"},
+        {"88.5", "88.500000", "00 00 85 08", "88.50000"},
+        {"0", "0.0000000", "00 00 00 00", "0.000000"},
+        {"-145", "0.0000000", "00 00 00 00", "0.000000"},
+        {"1e300", "999.99750", "50 97 99 99", "999.99750"},
+    };
+    for (const auto& test : cases) {
+        std::vector<Byte> bcd(4);
+        EXPECT_EQ(Cov_Freq2Dat(test.typed, bcd), test.normalised);
+        EXPECT_EQ(bcd, Hex(test.bytes)) << test.typed;
+        EXPECT_EQ(Cov_Bcd2Freq(bcd), test.shown);
+    }
+    EXPECT_EQ(Cov_Bcd2Freq(Hex("0F 00 50 14")), "145.00015");
+}
+
+TEST(Frequency, Every_Raster_Point_Survives_Text_To_Bytes_To_Text) {
+    for (const int step : {250, 625}) {
+        for (int units = 10'000'000; units <= 52'000'000; units += step) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d.%05d", units / 100'000, units % 100'000);
+            std::array<Byte, 4> bcd{};
+            Cov_Freq2Dat(text, bcd);
+            ASSERT_EQ(Cov_Bcd2Freq(bcd), text);
+        }
+    }
+}
+
+TEST(Frequency, A_Decimal_Comma_In_The_Locale_Changes_Nothing) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    std::array<Byte, 4> bcd{};
+    EXPECT_EQ(Cov_Freq2Dat("145.125", bcd), "145.12500");
+    std::locale::global(before);
+}
+
+TEST(Frequency, The_Band_Check_Judges_Whole_Mhz_Of_Both_Frequencies) {
+    const std::pair<const char*, bool> cases[] = {
+        {"129.99", false}, {"130", true}, {"179.99", true}, {"180", false},
+        {"399.99", false}, {"400", true}, {"520.99", true}, {"521", false},
+    };
+    for (const Byte_Run field : {Chann::Rx_Freq, Chann::Tx_Freq}) {
+        for (const auto& [frequency, inside] : cases) {
+            Image image;
+            Erase(image);
+            Cov_Freq2Dat(frequency, field.Of(Chann_Rec(image, 199)));
+            EXPECT_EQ(Chann_Band_Check(image, Band_Lim[0]).value_or(-1), inside ? -1 : 199) << frequency;
+        }
+    }
+}
+
+TEST(Tones, Names_Keep_Their_Blanks_And_Map_To_Words) {
+    const struct {
+        int entry;
+        const char* name;
+        Tone_Word word;
+    } cases[] = {
+        {0, "   OFF      ", 0},   {1, "   67.0    ", 670},  {9, "   88.5    ", 885}, {10, "  91.5    ", 915},
+        {13, "  100.0   ", 1000}, {50, "  254.1   ", 2541}, {51, "  D023N   ", 1},   {99, "  D266N   ", 49},
+        {100, " D271N   ", 50},   {155, " D754N   ", 105},  {156, " D023I   ", 106}, {260, " D754I   ", 210},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Tone_Name(test.entry), test.name);
+        EXPECT_EQ(Tone_Entry(test.name), test.entry);
+        EXPECT_EQ(Word_Of_Tone(test.entry), test.word);
+    }
+    EXPECT_EQ(Dcs_Entry(210), 260);
+    EXPECT_FALSE(Dcs_Entry(211));
+}
+
+TEST(Tones, Only_A_Ctcss_Text_Or_FF_Is_Stored) {
+    const std::pair<const char*, int> cases[] = {
+        {"254.9", 2549}, {"FF", 0xFFFF}, {"", 7}, {"300", 7}, {"OFF", 7}};
+    for (const auto& [text, word] : cases) {
+        Row row{7};
+        Cov_Ctcss2Dat(text, row, {.byte = 0});
+        EXPECT_EQ(Word_Field{.byte = 0}.Get(row), word) << text;
+    }
+}
+
+TEST(Characters, Codes_Of_Dtmf_Five_Tone_And_Message) {
+    Row row;
+    Dtmf_Store(row, " 190*#AbCdE2 ");
+    EXPECT_EQ(row, Row_With({1, 9, 10, 11, 12, 13, 14, 15, 0, 255, 2}));
+    EXPECT_EQ(Dtmf_Text(row), "190*#ABCD2");
+    Dtmf_Store(row, "11111111111111112");
+    EXPECT_EQ(row, Row_With({}, 1));
+
+    EXPECT_EQ(Cov_Hex2Val('0'), 0);
+    EXPECT_EQ(Cov_Hex2Val('f'), 15);
+    EXPECT_EQ(Cov_Hex2Val('G'), 255);
+    EXPECT_EQ(Cov_Chr2Byte('q'), 'Q');
+    EXPECT_EQ(Cov_Chr2Byte('?'), 11);
+    EXPECT_EQ(Cov_Byte2Chr('+') + Cov_Byte2Chr(11) + Cov_Byte2Chr('a') + Cov_Byte2Chr(0), "+");
+}
+
+TEST(Five_Tone, Names_And_Texts) {
+    EXPECT_EQ(Tone5_Std_Name(8), "PDZVEI");
+    EXPECT_EQ(Tone5_Std_Name(15), "");
+    EXPECT_EQ(Tone5_Std_Index(" ZVEI1 "), 3);
+    EXPECT_FALSE(Tone5_Std_Index("zvei1"));
+    EXPECT_EQ(Tone5_Text(11, 0), "   979.8   ");
+    EXPECT_EQ(Tone5_Text(2, 15), "   0.0     ");
+}
+
+}  // namespace
+}  // namespace zarvo
