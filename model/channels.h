@@ -37,6 +37,9 @@ inline constexpr Bit_Field Narrow{.byte = 15, .shift = 6, .width = 1};
 
 // In the name row.
 inline constexpr Byte_Run Name{.first = 0, .count = 6};
+constexpr bool Is_Name_Character(Byte code) {
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+}
 
 inline bool Is_Empty(const Row& record) {
     return record[Rx_Freq.first] == Erased;

@@ -1,0 +1,104 @@
+#include "app/files/file_dialog.h"
+
+#include <QDir>
+#include <QListWidget>
+
+#include "app/files/folder_list.h"
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/system.h"
+
+namespace zarvo {
+namespace {
+
+// The innermost of the drives that hold the folder.
+QString Drive_Of(const QString& folder, const QComboBox& drives) {
+    QString innermost;
+    for (int index = 0; index < drives.count(); ++index) {
+        const QString drive = drives.itemText(index);
+        if ((folder + '/').startsWith(drive.endsWith('/') ? drive : drive + '/') &&
+            drive.size() > innermost.size())
+            innermost = drive;
+    }
+    return innermost;
+}
+
+}  // namespace
+
+File_Dialog::File_Dialog(Shared_State& state, const File_Dialog_Kind& kind, Confirm confirm)
+    : Form(state, kind.border),
+      Kind(kind),
+      Confirmed(std::move(confirm)),
+      Drive1(new Pick_List("Drive1", Drives())),
+      Dir1(new Folder_List("Dir1")),
+      File1(Named<QListWidget>("File1")),
+      Text1(new Text_Box("Text1")) {
+    setWindowTitle(Say(kind.title));
+    Text1->Show(QString("*") + kind.suffix);
+    Drive1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    const Action enter = [this] { Command_enter_Click(); };
+    Text1->On_Enter = enter;
+    Drive1->On_Pick = [this](int) { Dir1->Set_Path(Drive1->currentText()); };
+    connect(Dir1, &QTreeWidget::currentItemChanged, this, &File_Dialog::Dir1_Change);
+    const auto take_name = [this] {
+        for (const QListWidgetItem* file : File1->selectedItems())
+            Text1->Show(file->text());
+    };
+    connect(File1, &QListWidget::itemSelectionChanged, this, take_name);
+    connect(File1, &QListWidget::itemClicked, this, take_name);
+
+    const Text name_caption = kind.purpose == File_Dialog_Kind::Open ? Text("打开文件名：", "Open File:")
+                                                                     : Text("保存文件名：", "Save File:");
+    setLayout(Down({
+        Across({Label("Label_drive", Say({"驱动器：", "Drive:"})), {Drive1, 1}}),
+        {Dir1, 1},
+        {File1, 1},
+        Across({
+            Label(kind.name_label, Say(name_caption)),
+            {Text1, 1},
+            Button("Command_enter", Say({"确  定", "Confirm"}), enter),
+            Button("Command_close", Say({"取  消", "Cancel"}), [this] { Unload(); }),
+        }),
+    }));
+    layout()->setContentsMargins(12, 12, 12, 12);
+    layout()->setSpacing(8);
+}
+
+File_Dialog::File_Dialog(Shared_State& state, const File_Dialog_Kind& kind,
+                         std::optional<File_Request>& request)
+    : File_Dialog(state, kind, [&request](File_Dialog&, const QString& path) {
+          request = File_Request{path.toStdString()};
+          return true;
+      }) {}
+
+QSize File_Dialog::sizeHint() const {
+    return QSize(28, 25) * fontMetrics().height();
+}
+
+void File_Dialog::Form_Load() {
+    Dir1->Set_Path(QDir::currentPath());
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void File_Dialog::Dir1_Change() {
+    File1->clear();
+    File1->addItems(QDir(Dir1->Path())
+                        .entryList({QString("*") + Kind.suffix}, QDir::Files | QDir::Hidden,
+                                   QDir::Name | QDir::IgnoreCase));
+    Drive1->Show(Drive_Of(Dir1->Path(), *Drive1));
+}
+
+void File_Dialog::Command_enter_Click() {
+    const QString name = Text1->text().trimmed();
+    const QString suffix = Kind.suffix;
+    if (std::ranges::any_of(name, [](QChar character) { return QString("*$\\/#").contains(character); }))
+        Tell({Kind.bad_character});
+    else if (!name.endsWith(suffix) && !name.endsWith(suffix.toUpper()))
+        Tell({Kind.bad_suffix});
+    else if (Confirmed(*this, QDir(Dir1->Path()).filePath(name)))
+        Unload();
+}
+
+}  // namespace zarvo

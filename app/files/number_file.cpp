@@ -1,0 +1,136 @@
+#include "app/files/number_file.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <vector>
+
+namespace zarvo {
+namespace {
+
+constexpr Message Unreadable{{"无法读取文件：\n%1", "The file cannot be read:\n%1"}};
+constexpr Message Too_Short{{"文件不完整，只有 %2 个数值，应有 %3 个：\n%1",
+                             "The file is too short. It holds %2 of %3 numbers:\n%1"}};
+constexpr Message No_Number{
+    {"文件第 %2 行的“%3”不是整数：\n%1", "\"%3\" in line %2 of the file is not a whole number:\n%1"}};
+constexpr Message No_Byte{
+    {"文件第 %2 行的数值 %3 不在 0 - 255 之间：\n%1", "%3 in line %2 of the file is outside 0 to 255:\n%1"}};
+constexpr Message Unwritable{{"无法保存文件：\n%1\n%2", "The file could not be saved:\n%1\n%2"}};
+
+// Over a hundred times the size of the largest file that we write. Nothing behind it is looked at.
+constexpr qint64 Read_Limit = 16 << 20;
+
+constexpr int Position_Numbers = 3;
+
+// The words of a file, parted by any run of blanks, commas and line ends.
+class Word_Reader {
+public:
+    explicit Word_Reader(std::string_view content) : Content(content) {}
+
+    // Empty at the end.
+    std::string_view Next() {
+        constexpr std::string_view separators = " ,\t\r\n";
+        const auto first = std::min(Content.find_first_not_of(separators, Position), Content.size());
+        Position = std::min(Content.find_first_of(separators, first), Content.size());
+        return Content.substr(first, Position - first);
+    }
+
+    qsizetype Line() const { return 1 + std::ranges::count(Content.substr(0, Position), '\n'); }
+
+private:
+    std::string_view Content;
+    std::size_t Position = 0;
+};
+
+// Held to a little beyond a byte either way, which is all that matters here.
+std::optional<int> Whole_Number(std::string_view word) {
+    const bool negative = word.starts_with('-');
+    if (negative || word.starts_with('+'))
+        word.remove_prefix(1);
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int value = 0;
+    for (const char digit : word)
+        value = std::min(10 * value + (digit - '0'), 1000);
+    return negative ? -value : value;
+}
+
+QString Quoted(std::string_view word) {
+    QString text;
+    for (const char byte : word.substr(0, 20))
+        text += byte >= ' ' && byte <= '~' ? byte : '?';
+    return word.size() > 20 ? text + "..." : text;
+}
+
+QByteArray Number(int value) {
+    return ' ' + QByteArray::number(value) + ' ';
+}
+
+}  // namespace
+
+std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::span<Row> rows) {
+    const QString name = QDir::toNativeSeparators(path);
+    // Opening a pipe or a device could wait for ever.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return File_Fault{Unreadable, {name}};
+    QByteArray content = file.read(std::min(file.size(), Read_Limit));
+    if (file.error() != QFile::NoError)
+        return File_Fault{Unreadable, {name}};
+    if (file.size() > Read_Limit)
+        content += "...";  // a number that the limit has cut must not pass for a whole one
+
+    const int leading = form == File_Form::Dat_File ? Position_Numbers : 0;
+    const int per_row = leading + Row_Bytes;
+    const int needed = per_row * static_cast<int>(rows.size());
+    std::vector<Row> loaded(rows.size());
+    Word_Reader words({content.data(), content.data() + content.size()});
+    for (int count = 0; count < needed; ++count) {
+        const std::string_view word = words.Next();
+        if (word.empty())
+            return File_Fault{Too_Short, {name, QString::number(count), QString::number(needed)}};
+        const std::optional<int> value = Whole_Number(word);
+        const int column = count % per_row - leading;
+        if (!value || (column >= 0 && (*value < 0 || *value > 255)))
+            return File_Fault{value ? No_Byte : No_Number,
+                              {name, QString::number(words.Line()), Quoted(word)}};
+        if (column >= 0)
+            loaded[count / per_row][column] = static_cast<Byte>(*value);
+    }
+    std::ranges::copy(loaded, rows.begin());
+    return std::nullopt;
+}
+
+std::optional<File_Fault> File_Write(const QString& path, File_Form form, std::span<const Row> rows) {
+    QByteArray content;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        if (form == File_Form::Dat_File)
+            content += Number(row / 16) + Number(row % 16) + Number(row);
+        for (const Byte byte : rows[row])
+            content += Number(byte);
+        content += "\r\n";
+    }
+
+    // QSaveFile writes beside the old file and then renames, which must not befall a device.
+    const QString name = QDir::toNativeSeparators(path);
+    const QFileInfo old(path);
+    if (old.exists() && !old.isFile())
+        return File_Fault{Unwritable, {name}};
+    QSaveFile file(path);
+    // The flush is ours to check: commit would rename a file whose last piece found the disk full.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
+        !file.commit())
+        return File_Fault{Unwritable, {name, file.errorString()}};
+    return std::nullopt;
+}
+
+bool Tell_Result(Form& form, const std::optional<File_Fault>& fault, const Message& success) {
+    if (fault)
+        form.Tell(fault->message, fault->details);
+    else
+        form.Tell(success);
+    return !fault;
+}
+
+}  // namespace zarvo

@@ -1,0 +1,35 @@
+#include "app/identification.h"
+
+#include "app/exchange.h"
+
+namespace zarvo {
+
+Identification::Identification(const Desk& desk)
+    : Main(desk),
+      Engine(desk.state, desk.devices,
+             {
+                 .identified = [this](const Ident_Reply& radio) { Main.status_bar.Show_Radio(radio); },
+                 .ended = [this](Outcome outcome) { Ended(outcome); },
+             }) {}
+
+void Identification::Port_Probe() {
+    const std::unique_ptr<Port> port = Main.devices.New_Port([](std::span<const Byte>) {});
+    int number = 8;
+    while (number > 1 && !port->Open(number))
+        --number;
+    port->Close();
+    Main.state.Comm_Port = number;
+}
+
+bool Identification::Ident_Restart() {
+    return Engine.Start(Identify_Plan());
+}
+
+void Identification::Ended(Outcome outcome) {
+    if (outcome == Outcome::Port_Error)
+        Msg_Box(&Main.windows, Port_Open_Error, Main.state.Lang_Chn);
+    else if (outcome == Outcome::No_Answer)
+        Main.status_bar.Show_Ident_Fault(Main.state.Lang_Chn);
+}
+
+}  // namespace zarvo

@@ -1,0 +1,75 @@
+// The PC's side of every exchange with the radio.
+//
+// An attempt opens the port, sends Prog_Head, waits for the radio's identification and then works
+// through the plan's steps, each answered before the next goes out. An answer that is wrong is treated
+// like none: the attempt times out, and the next one starts again from the very beginning.
+#pragma once
+
+#include <map>
+
+#include "app/link/plan.h"
+#include "app/link/wire.h"
+#include "model/shared_state.h"
+#include "platform/devices.h"
+
+namespace zarvo {
+
+enum class Outcome { Complete, No_Answer, Port_Error };
+
+struct Comm_Events {
+    std::function<void(const Ident_Reply&)> identified;
+    std::function<void(Progress)> progressed;
+    // By then the port is closed, and a complete read is in the plan's memory.
+    std::function<void(Outcome)> ended;
+};
+
+class Comm_Engine {
+public:
+    Comm_Engine(Shared_State& state, Devices& devices, Comm_Events events);
+
+    // Replaces whatever exchange or retry is under way. False if the port did not open.
+    bool Start(Plan plan);
+    // Ends the exchange without a word.
+    void Stop();
+
+    // While an attempt runs; not in the pause between two.
+    bool Is_Busy() const { return Phase != Idle && Phase != Pausing; }
+    // Until the last attempt is over, pauses included.
+    bool Is_Exchanging() const { return Is_Busy() || (Phase == Pausing && Retry_Left > 0); }
+    bool Is_Writing() const { return Running.mode == Plan::Write && Is_Exchanging(); }
+
+private:
+    bool Attempt();
+    void Send_Start(Packet packet);
+    void Send_Tick();
+    void Time_Out();
+    void Retry();
+    void End(Outcome outcome);
+
+    void MSC_OnComm(std::span<const Byte> bytes);
+    void Take_Identification();
+    void Take_Block();
+    void Begin_Step(int step);
+    void Rx2Data() const;
+
+    bool Tx_Done() const { return Tx_Pos == Tx_Buf.size(); }
+
+    Shared_State& State;
+    Comm_Events Events;
+    std::unique_ptr<Port> MSC;
+    std::unique_ptr<Timer> Timer1;  // sends
+    std::unique_ptr<Timer> Timer2;  // waits for the reply
+    std::unique_ptr<Timer> Timer3;  // waits before the next attempt
+
+    Plan Running;
+    enum { Idle, Identifying, Transferring, Pausing } Phase = Idle;
+    int Retry_Left = 0;
+    int Blk_Count = 0;  // the step in flight
+
+    Packet Tx_Buf;
+    std::size_t Tx_Pos = 0;
+    Packet Rx_Data;
+    std::map<int, Packet> Rx_Buf;  // blocks by address, held back until the read is complete
+};
+
+}  // namespace zarvo

@@ -1,0 +1,115 @@
+#include "app/radio_form.h"
+
+#include <QProgressBar>
+
+#include "model/channels.h"
+#include "platform/layout.h"
+
+namespace zarvo {
+namespace {
+
+constexpr Text Connecting{"正在与对讲机联络 ！", "Connecting with transceiver. "};
+constexpr Message No_Connection{{"与对讲机联络失败 ！", "Fail connect with transceiver."}};
+constexpr Text Fault{"与对讲机通讯故障 ！", "Communication fault."};
+constexpr Message Out_Of_Band{
+    {"信道 %1 中的接收或发射频率超出频率限制范围",
+     "Channel %1that Receiving or transmitting frequency  out of frequency limitation range "}};
+
+}  // namespace
+
+bool Radio_Form::Any_Is_Writing(const Form_Host& windows) {
+    return std::ranges::any_of(windows.Names(), [&](const QString& name) {
+        const auto* form = dynamic_cast<const Radio_Form*>(windows.Find(name));
+        return form && form->Engine.Is_Writing();
+    });
+}
+
+Radio_Form::Radio_Form(const Desk& desk, Border border)
+    : Form(desk.state, border),
+      Main(desk),
+      ProgressBar1(Named<QProgressBar>("ProgressBar1")),
+      Label_tr_count(Label("Label_tr_count")),
+      Engine(
+          desk.state, desk.devices,
+          {
+              .identified = [this](const Ident_Reply& radio) { Main.status_bar.Show_Radio(radio); },
+              .progressed =
+                  [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
+              .ended = [this](Outcome outcome) { Ended(outcome); },
+          }) {
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    // The window's content does not jump when the bar comes and goes.
+    QSizePolicy policy = ProgressBar1->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(policy);
+}
+
+void Radio_Form::Start(const Exchange& exchange) {
+    Running = exchange;
+    if (Engine.Start(Running.plan))
+        Show_Progress(0, Say(Connecting));
+}
+
+bool Radio_Form::Refuses(const Message& why) {
+    if (Engine.Is_Busy())
+        Tell(why);
+    return Engine.Is_Busy();
+}
+
+bool Radio_Form::Channels_Are_In_Band() {
+    const std::optional<int> channel = Chann_Band_Check(State.Edata, State.Limits);
+    if (channel)
+        Tell(Out_Of_Band, {QString::number(*channel)});
+    return !channel;
+}
+
+void Radio_Form::Reset_Progress() {
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    Label_tr_count->clear();
+}
+
+void Radio_Form::Show_Progress(int percent, const QString& text) {
+    ProgressBar1->show();
+    ProgressBar1->setValue(percent);
+    Label_tr_count->setText(text);
+}
+
+void Radio_Form::Ended(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Complete:
+            return Report_Success();
+        case Outcome::No_Answer:
+            return Report_Failure();
+        case Outcome::Port_Error:
+            return Tell(Running.port_error);
+    }
+}
+
+void Radio_Form::Report_Success() {
+    if (Running.plan.mode == Plan::Read)
+        Show_Read();
+    if (Running.ends_on_full_bar)
+        Show_Progress(100, Say(Running.done_label));
+    Tell(Running.done);
+    After_Boxes(this, [this] { Label_tr_count->setText(Say(Running.done_label)); });
+}
+
+void Radio_Form::Report_Failure() {
+    using enum Failure_Report;
+    if (Running.failure == Box_And_Label_Without_Bar)
+        Reset_Progress();
+    if (Running.failure != Status_Bar_Only)
+        Tell(No_Connection);
+    After_Boxes(this, [this] {
+        if (Running.failure == Box_And_Status_Bar || Running.failure == Status_Bar_Only) {
+            Main.status_bar.Show_Exchange_Fault(State.Lang_Chn);
+        } else {
+            ProgressBar1->setValue(0);
+            Label_tr_count->setText(Say(Fault));
+        }
+    });
+}
+
+}  // namespace zarvo

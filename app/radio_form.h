@@ -1,0 +1,51 @@
+// A window that talks to the radio: its own engine, a progress bar and a status label.
+#pragma once
+
+#include "app/desk.h"
+#include "app/exchange.h"
+#include "app/link/comm_engine.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace zarvo {
+
+class Radio_Form : public Form {
+public:
+    // While this holds, no file may replace rows: the radio would get half of each.
+    static bool Any_Is_Writing(const Form_Host& windows);
+
+protected:
+    Radio_Form(const Desk& desk, Border border);
+
+    void Start(const Exchange& exchange);
+    bool Is_Exchanging() const { return Engine.Is_Exchanging(); }
+
+    // Shows the message if an attempt of this window runs. In the pause between two, nothing is refused.
+    bool Refuses(const Message& why);
+
+    // Names the first channel that the radio could not tune to, if there is one.
+    bool Channels_Are_In_Band();
+
+    void Reset_Progress();
+
+    // A read has just changed the memory.
+    virtual void Show_Read() {}
+    void Form_Unload() override { Engine.Stop(); }
+
+    const Desk& Main;
+    // The window puts these two into its layout.
+    QProgressBar* ProgressBar1;
+    QLabel* Label_tr_count;
+
+private:
+    void Show_Progress(int percent, const QString& text);
+    void Ended(Outcome outcome);
+    void Report_Success();
+    void Report_Failure();
+
+    Comm_Engine Engine;
+    Exchange Running;
+};
+
+}  // namespace zarvo

@@ -1,0 +1,51 @@
+#include "editors/alignment/adj_entry.h"
+
+#include "platform/qt_strings.h"
+
+namespace zarvo {
+namespace {
+
+constexpr Text Below_Band{"下限频率不可小于该频段最低工作频率",
+                          "Receive frequency of lower limit can't less than the lowest of work frequency. "};
+constexpr Text Above_Band{"上限频率不可大于该频段最大工作频率",
+                          "The upper limit can't be more than the highest work frequency of the band."};
+constexpr Text Above_Upper{
+    "下限频率不可大于该频段上限频率",
+    "Receive frequency of lower limit can't more than receive frequency of upper limit."};
+constexpr Text Below_Lower{"上限频率不可小于该频段下限频率", Above_Upper.eng};
+
+double Value_Of(const QString& text) {
+    return Val(Narrow(text));
+}
+
+bool Is_Whole_Mhz(const QString& text) {
+    return Typed_Value(text, 999).value_or(0) > 0;
+}
+
+}  // namespace
+
+std::optional<int> Typed_Value(const QString& text, int highest) {
+    const bool digits =
+        std::ranges::all_of(text.trimmed(), [](QChar key) { return key >= '0' && key <= '9'; });
+    bool fits = true;
+    const int value = text.trimmed().isEmpty() ? 0 : text.toInt(&fits);
+    return digits && fits && value <= highest ? std::optional(value) : std::nullopt;
+}
+
+std::optional<Text> Lower_Limit_Fault(int band, const QString& lower, const QString& upper) {
+    if (Value_Of(lower) < Freq_Min[band])
+        return Below_Band;
+    if (Value_Of(lower) > Value_Of(upper))
+        return Above_Upper;
+    return Is_Whole_Mhz(lower) ? std::nullopt : std::optional(Below_Band);
+}
+
+std::optional<Text> Upper_Limit_Fault(int band, const QString& lower, const QString& upper) {
+    if (Value_Of(upper) > Freq_Max[band])
+        return Above_Band;
+    if (Value_Of(lower) > Value_Of(upper))
+        return Below_Lower;
+    return Is_Whole_Mhz(upper) ? std::nullopt : std::optional(Above_Band);
+}
+
+}  // namespace zarvo

@@ -1,0 +1,178 @@
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QListView>
+#include <QStringListModel>
+#include <QStyleOptionComboBox>
+#include <QValidator>
+
+#include "platform/focus.h"
+
+namespace zarvo {
+namespace {
+
+bool Is_Enter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool Passes(const Key_Filter& keys, const QKeyEvent& event, const QString& text) {
+    const QString typed = event.key() == Qt::Key_Backspace ? QString(Backspace) : event.text();
+    // Control with Alt is how some keyboards reach their third row of characters.
+    const bool shortcut =
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    return std::ranges::all_of(typed, [&](QChar key) {
+        const bool character = key == Backspace || (key.isPrint() && !shortcut);
+        return !character || keys(key, text);
+    });
+}
+
+void Run(const Action& handler) {
+    // A copy, because a grid gives its editors new handlers from inside the old ones.
+    if (const Action running = handler)
+        running();
+}
+
+class Capitals final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& /*cursor*/) const override {
+        text = text.toUpper();
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+Key_Filter Only_Keys(const QString& keys) {
+    return [keys](QChar key, const QString&) { return keys.contains(key); };
+}
+
+Text_Box::Text_Box(const QString& name, int columns) : Columns(columns) {
+    setObjectName(name);
+    On_Leave(this, [this] { Run(On_Left); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        Enter_Control(this);
+        Run(On_Change);
+    });
+}
+
+void Text_Box::Show(const QString& text) {
+    // Setting the same text again would move the cursor under the user's hands.
+    if (text != this->text())
+        setText(text);
+    Shown = this->text();
+}
+
+QSize Text_Box::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance('0') * Columns + 12, QLineEdit::minimumSizeHint().height()};
+}
+
+void Text_Box::keyPressEvent(QKeyEvent* event) {
+    if (Is_Enter(*event))
+        Run(On_Enter);
+    else if (!Keys || Passes(Keys, *event, text()))
+        QLineEdit::keyPressEvent(event);
+}
+
+Pick_List::Pick_List(const QString& name, const QStringList& items) : Entries(new QStringListModel(this)) {
+    setObjectName(name);
+    setModel(Entries);
+    setFocusPolicy(Qt::StrongFocus);
+    setInsertPolicy(NoInsert);
+    setMaxVisibleItems(20);
+    Fill(items);
+
+    connect(this, &QComboBox::activated, this, [this](int position) {
+        Show(position);
+        if (const auto picked = On_Pick)
+            picked(position);
+    });
+}
+
+void Pick_List::Fill(const QStringList& items) {
+    Entries->setStringList(items);
+    Show(-1);
+
+    // A long list counts upwards, so its widest items are at its end.
+    Text_Width = 0;
+    for (const QString& item : items.last(std::min<qsizetype>(items.size(), 16)))
+        Text_Width = std::max(Text_Width, fontMetrics().horizontalAdvance(item));
+    updateGeometry();
+}
+
+void Pick_List::Show(int position) {
+    Use_Text_Field(static_cast<bool>(Keys));
+    setCurrentIndex(position < count() ? position : -1);
+}
+
+void Pick_List::Show(const QString& text) {
+    const int position = static_cast<int>(Entries->stringList().indexOf(text));
+    Show(position);
+    if (position < 0 && !text.isEmpty())
+        Use_Text_Field(true);
+    setEditText(text);
+}
+
+void Pick_List::Allow_Typing(Key_Filter keys) {
+    Use_Text_Field(false);
+    Keys = std::move(keys);
+    Use_Text_Field(static_cast<bool>(Keys));
+}
+
+void Pick_List::Use_Text_Field(bool wanted) {
+    if (wanted == isEditable())
+        return;
+    setEditable(wanted);
+    if (!wanted)
+        return;
+    setCompleter(nullptr);
+    lineEdit()->setReadOnly(!Keys);
+    lineEdit()->setAttribute(Qt::WA_TransparentForMouseEvents, !Keys);
+    if (Keys)
+        setValidator(new Capitals(lineEdit()));
+    // Left alone, Qt takes the loss of the focus for a pick of whatever has been typed so far.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Enter_Control(this); });
+}
+
+QSize Pick_List::minimumSizeHint() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, {Text_Width, fontMetrics().height()},
+                                     this);
+}
+
+void Pick_List::showPopup() {
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
+    view()->setMinimumWidth(minimumSizeHint().width());
+    QComboBox::showPopup();
+}
+
+void Pick_List::keyPressEvent(QKeyEvent* event) {
+    if (Is_Enter(*event))
+        Run(On_Enter);
+    else if (!Keys && event->key() == Qt::Key_Space)
+        showPopup();
+    else if (Passes(Keys ? Keys : Only_Keys(""), *event, currentText()))
+        QComboBox::keyPressEvent(event);
+}
+
+void Pick_List::inputMethodEvent(QInputMethodEvent* event) {
+    if (Keys)
+        QComboBox::inputMethodEvent(event);
+}
+
+void Pick_List::mousePressEvent(QMouseEvent* event) {
+    if (isEditable() && !Keys && event->button() == Qt::LeftButton)
+        showPopup();
+    else
+        QComboBox::mousePressEvent(event);
+}
+
+void Pick_List::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+}  // namespace zarvo

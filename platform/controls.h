@@ -1,0 +1,81 @@
+// The two controls that values are entered with. Their handlers answer the user only: showing a value
+// from code raises none of them.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/devices.h"
+
+class QStringListModel;
+
+namespace zarvo {
+
+// Says whether a typed character goes in, given the text before it. Backspace is a character; Delete,
+// the arrows and pasted text pass unasked.
+using Key_Filter = std::function<bool(QChar key, const QString& text)>;
+inline constexpr QChar Backspace{u'\b'};
+
+Key_Filter Only_Keys(const QString& keys);
+
+class Text_Box final : public QLineEdit {
+public:
+    // `columns` is the number of digits that the box has room for at least.
+    explicit Text_Box(const QString& name, int columns = 8);
+
+    void Show(const QString& text);
+    bool Is_Changed() const { return text() != Shown; }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override;
+
+    Key_Filter Keys;
+    Action On_Change;
+    Action On_Enter;
+    Action On_Left;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int Columns;
+    QString Shown;
+};
+
+// A list that changes by a pick alone: neither the wheel nor a typed character moves it.
+class Pick_List final : public QComboBox {
+public:
+    explicit Pick_List(const QString& name, const QStringList& items = {});
+
+    void Fill(const QStringList& items);
+
+    // A position outside the list shows nothing; a text outside the list is shown as it is.
+    void Show(int position);
+    void Show(const QString& text);
+
+    // With a filter the list also takes typed text, in capitals; with none it is pick-only again.
+    void Allow_Typing(Key_Filter keys);
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
+    // Also for the item that is already shown.
+    std::function<void(int position)> On_Pick;
+    Action On_Enter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void Use_Text_Field(bool wanted);
+
+    QStringListModel* Entries;
+    int Text_Width = 0;
+    Key_Filter Keys;
+};
+
+}  // namespace zarvo

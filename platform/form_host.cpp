@@ -1,0 +1,156 @@
+#include "platform/form_host.h"
+
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include "platform/focus.h"
+
+namespace zarvo {
+
+Form_Host::Form_Host() {
+    setOption(DontMaximizeSubWindowOnActivation);
+    connect(this, &QMdiArea::subWindowActivated, this, &Form_Host::Activated);
+}
+
+Form_Host::~Form_Host() {
+    disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
+    Forget_Control_Within(this);
+}
+
+void Form_Host::Load(const QString& name, const Maker& make) {
+    // A message about what was just typed comes first, and sends the user back there.
+    if (Find(name) || !Leave_Control())
+        return;
+
+    Form* form = make();
+    form->setObjectName(name);
+    form->Take_Away = [this, form] { Take_Away(form); };
+    if (form->Frame_Style == Form::Border::Free_Standing) {
+        Windows.push_back({form, nullptr});
+        Stand_Free(form);
+    } else {
+        QMdiSubWindow* frame = Frame_For(form);
+        Windows.push_back({form, frame});
+        Place(Windows.back());
+        Active = form;
+        frame->show();
+        setActiveSubWindow(frame);
+    }
+    form->Form_Load();
+}
+
+void Form_Host::Show(const QString& name, const Maker& make) {
+    Form* form = Find(name);
+    if (!form) {
+        Load(name, make);
+    } else if (form->isWindow()) {
+        form->raise();
+        form->activateWindow();
+    } else {
+        setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    }
+}
+
+void Form_Host::Reload(const QString& name, const Maker& make) {
+    Unload({name}, [this, name, make] { Load(name, make); });
+}
+
+void Form_Host::Unload(QStringList names, const Action& then) {
+    while (!names.isEmpty()) {
+        if (Form* form = Find(names.takeFirst())) {
+            form->Unload([this, names, then] { Unload(names, then); });
+            return;
+        }
+    }
+    if (then)
+        then();
+}
+
+Form* Form_Host::Find(const QString& name) const {
+    for (const Loaded& window : Windows)
+        if (window.form->objectName() == name)
+            return window.form;
+    return nullptr;
+}
+
+QStringList Form_Host::Names() const {
+    QStringList names;
+    for (const Loaded& window : Windows)
+        names << window.form->objectName();
+    return names;
+}
+
+void Form_Host::resizeEvent(QResizeEvent* event) {
+    QMdiArea::resizeEvent(event);
+    // The window manager settles the main window's size only after the first editor has opened.
+    // A window that the user has moved or sized stays as it is.
+    for (Loaded& window : Windows)
+        if (window.frame && window.frame->geometry() == window.placed)
+            Place(window);
+}
+
+QMdiSubWindow* Form_Host::Frame_For(Form* form) {
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (form->Frame_Style != Form::Border::Sizable)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+    QMdiSubWindow* frame = addSubWindow(form, flags);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setWindowIcon(window()->windowIcon());
+    if (form->Frame_Style == Form::Border::Fixed)
+        frame->setFixedSize(frame->sizeHint());
+    return frame;
+}
+
+void Form_Host::Stand_Free(Form* form) {
+    form->setParent(this, Qt::Dialog);
+    form->setFixedSize(form->sizeHint());
+    form->move(screen()->availableGeometry().center() - form->rect().center());
+    form->show();
+    form->activateWindow();
+}
+
+void Form_Host::Place(Loaded& window) {
+    const QSize client = viewport()->size();
+    const QSize outer = this->window()->frameSize().boundedTo(screen()->size());
+    QRect place = window.form->Place({outer, client, window.frame->sizeHint()});
+
+    // However small the main window is, the whole of a child stays within reach.
+    place.setSize(place.size().boundedTo(client).expandedTo(window.frame->minimumSizeHint()));
+    place.moveLeft(std::max(0, std::min(place.left(), client.width() - place.width())));
+    place.moveTop(std::max(0, std::min(place.top(), client.height() - place.height())));
+    window.frame->setGeometry(place);
+    window.placed = window.frame->geometry();
+}
+
+void Form_Host::Take_Away(Form* form) {
+    std::erase_if(Windows, [form](const Loaded& window) { return window.form == form; });
+    QWidget* whole = form;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+        // Left to Qt, the next window would be any that follows in the tab order, not the one beneath.
+        QList<QMdiSubWindow*> others = subWindowList(StackingOrder);
+        others.removeAll(frame);
+        if (Active == form) {
+            Active = nullptr;
+            if (!others.isEmpty())
+                setActiveSubWindow(others.last());
+        }
+        removeSubWindow(frame);
+        whole = frame;
+    } else {
+        form->hide();
+        window()->activateWindow();
+    }
+    // Its own handler may still be running.
+    whole->deleteLater();
+}
+
+void Form_Host::Activated(QMdiSubWindow* frame) {
+    const auto window = std::ranges::find(Windows, frame, &Loaded::frame);
+    if (!frame || window == Windows.end() || window->form == Active)
+        return;
+    Active = window->form;
+    Active->Form_Activate();
+}
+
+}  // namespace zarvo

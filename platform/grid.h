@@ -1,0 +1,100 @@
+// A grid of texts that is edited in place, under three rules:
+//  - looking changes nothing: an editor left with its text unchanged commits nothing;
+//  - an editor belongs to the cell it was opened on, and the header opens none;
+//  - what is typed is not lost: a changed text is committed however the editor is left.
+#pragma once
+
+#include <QTableWidget>
+
+#include <optional>
+
+#include "platform/controls.h"
+
+namespace zarvo {
+
+// Row 0 is the first row under the header.
+struct Cell {
+    int row;
+    int column;
+
+    bool operator==(const Cell&) const = default;
+};
+
+// One cell's editor. Whatever is not given does nothing.
+struct Cell_Editor {
+    QStringList items;            // with items it is a list, without them a text box
+    std::optional<QString> text;  // what it opens with, if not the cell's text
+    Key_Filter keys;              // a list is pick-only without one
+    int max_length = 255;
+
+    std::function<void(int position)> pick;
+    std::function<void(const QString&)> change;   // every change of the text box
+    std::function<bool(const QString&)> accepts;  // false keeps the user in the cell
+    std::function<void(const QString&)> commit;
+    Action enter;
+    Action closed;
+};
+
+class Grid final : public QTableWidget {
+public:
+    struct Names {
+        const char* grid;
+        const char* text_box = "";
+        const char* list = "";
+    };
+
+    // In `format`, "|" parts the headings and a leading "^" centres its column.
+    Grid(const Names& names, const QString& format, int rows);
+
+    QString Cell_Text(Cell cell) const;
+    void Set_Text(Cell cell, const QString& text);
+    void Number_Rows(int first);
+
+    // A column is as wide as its heading or this text, and takes its share of the room left over.
+    void Make_Room(int column, const QString& text);
+
+    // As if the user had clicked the cell.
+    void Go_To(Cell cell);
+    // Makes the cell the current one and leaves the view where it is.
+    void Rest_On(Cell cell);
+
+    void Edit(Cell cell, Cell_Editor editor);
+    // Closes the editor without committing it, and hands over its text if that was changed.
+    std::optional<QString> Drop_Editor();
+    // The text stays in hand until the cell is left.
+    void Hide_Text_Box();
+
+    std::function<void(Cell)> On_Click;
+    std::function<void(int row)> On_Number_Double_Click;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Painter;
+
+    struct Open_Editor {
+        Cell cell;
+        Cell_Editor editor;
+        QWidget* control;
+        QString unchanged_text;
+    };
+
+    void Connect_Editors();
+    QString Typed_Text() const;
+    bool Close_Editor();
+    void Hide_Editor();
+    void Place_Editor();
+
+    Text_Box* Text_Editor;
+    Pick_List* List_Editor;
+    std::optional<Open_Editor> Editing;
+    std::vector<int> Least_Widths;
+};
+
+}  // namespace zarvo

@@ -1,0 +1,16 @@
+// The little else that the programs ask of the operating system.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace zarvo {
+
+// A value under HKEY_LOCAL_MACHINE. Where there is no registry, no key is found.
+std::optional<QString> GetKeyValue(const QString& KeyName, const QString& SubKeyRef);
+
+// The drives; without drive letters, the root, the home folder and the mounted volumes.
+QStringList Drives();
+
+}  // namespace zarvo
