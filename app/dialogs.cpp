@@ -1,7 +1,6 @@
 #include "app/dialogs.h"
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -31,10 +30,10 @@ void Lay_Out(Form& dialog, QWidget* content, const Action& confirm) {
     dialog.layout()->setSpacing(12);
 }
 
-QString Port_Caption(int number) {
+QString Port_Caption(int number, const QFontMetrics& font) {
     const QString com = QString("COM%1").arg(number);
-    const QString device = QFileInfo(Port_Device(number)).fileName();
-    return device == com ? com : QString("%1 (%2)").arg(com, device);
+    const QString device = font.elidedText(Port_Device(number), Qt::ElideLeft, 11 * font.height());
+    return device == com ? com : QString("%1  (%2)").arg(com, device);
 }
 
 std::optional<QString> System_Information_Tool() {
@@ -56,10 +55,10 @@ Form_setup::Form_setup(const Desk& desk, Identification& identification)
     table->setContentsMargins(16, 8, 16, 8);
     for (int number = 1; number <= Port_Count; ++number) {
         auto* option = Named<QRadioButton>(QString("Option%1").arg(number));
-        option->setText(Port_Caption(number));
+        option->setText(Port_Caption(number, fontMetrics()));
         option->setChecked(number == State.Comm_Port);
         ports->addButton(option, number);
-        table->addWidget(option, (number - 1) % 4, (number - 1) / 4);
+        table->addWidget(option, (number - 1) % 6, (number - 1) / 6);
     }
 
     Lay_Out(*this, Frame("Frame1", Say({"端口设置", "Port Setup"}), table),

@@ -123,6 +123,9 @@ void Pick_List::Allow_Typing(Key_Filter keys) {
 void Pick_List::Use_Text_Field(bool wanted) {
     if (wanted == isEditable())
         return;
+    // Qt deletes the old field a little later, and with its focus proxy it would take our focus along.
+    if (!wanted)
+        lineEdit()->setFocusProxy(nullptr);
     setEditable(wanted);
     if (!wanted)
         return;

@@ -11,7 +11,7 @@
 namespace zarvo {
 namespace {
 
-constexpr int Cell_Padding = 8;
+constexpr int Heading_Padding = 7;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         const Cell cell{index.row(), index.column()};
-        option->displayAlignment = Qt::Alignment(Owner.horizontalHeaderItem(cell.column)->textAlignment());
+        option->displayAlignment = Owner.Alignment_Of(cell.column);
         if (cell.column == 0)
             option->backgroundBrush = option->palette.window();
         // A hidden text box still holds what was typed, and the user should not think it lost.
@@ -49,7 +49,7 @@ Grid::Grid(const Names& names, const QString& format, int rows)
     setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 5);
+
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -63,7 +63,7 @@ Grid::Grid(const Names& names, const QString& format, int rows)
         auto* heading = new QTableWidgetItem(headings[column].mid(centred ? 1 : 0));
         heading->setTextAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         setHorizontalHeaderItem(column, heading);
-        Make_Room(column, heading->text());
+        Least_Widths[column] = fontMetrics().horizontalAdvance(heading->text()) + Heading_Padding;
         for (int row = 0; row < rows; ++row)
             setItem(row, column, new QTableWidgetItem);
     }
@@ -108,9 +108,9 @@ void Grid::Number_Rows(int first) {
         Set_Text({row, 0}, QString::number(first + row));
 }
 
-void Grid::Make_Room(int column, const QString& text) {
-    Least_Widths[column] =
-        std::max(Least_Widths[column], fontMetrics().horizontalAdvance(text) + Cell_Padding);
+void Grid::Make_Room(int column, const QStringList& items) {
+    List_Editor->Fill(items);
+    Least_Widths[column] = std::max(Least_Widths[column], List_Editor->minimumSizeHint().width());
 }
 
 void Grid::Go_To(Cell cell) {
@@ -135,6 +135,7 @@ void Grid::Edit(Cell cell, Cell_Editor editor) {
         Text_Editor->Keys = editor.keys;
         Text_Editor->On_Enter = editor.enter;
         Text_Editor->setMaxLength(editor.max_length);
+        Text_Editor->setAlignment(Alignment_Of(cell.column));
         Text_Editor->Show(text);
         Text_Editor->selectAll();
     } else {
@@ -149,6 +150,10 @@ void Grid::Edit(Cell cell, Cell_Editor editor) {
     control->show();
     control->setFocus();
     Enter_Control(control);
+}
+
+Qt::Alignment Grid::Alignment_Of(int column) const {
+    return Qt::Alignment(horizontalHeaderItem(column)->textAlignment());
 }
 
 QString Grid::Typed_Text() const {
@@ -233,6 +238,8 @@ void Grid::scrollContentsBy(int dx, int dy) {
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
+    const int line = List_Editor->minimumSizeHint().height();
+    verticalHeader()->setDefaultSectionSize(std::clamp(viewport()->height() / rowCount(), line, 2 * line));
     int least = std::reduce(Least_Widths.begin(), Least_Widths.end());
     int room = std::max(least, viewport()->width());
     for (int column = 0; column < columnCount(); ++column) {

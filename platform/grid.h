@@ -50,8 +50,8 @@ public:
     void Set_Text(Cell cell, const QString& text);
     void Number_Rows(int first);
 
-    // A column is as wide as its heading or this text, and takes its share of the room left over.
-    void Make_Room(int column, const QString& text);
+    // A column is as wide as its heading or a list of these items, and takes its share of the room left.
+    void Make_Room(int column, const QStringList& items);
 
     // As if the user had clicked the cell.
     void Go_To(Cell cell);
@@ -86,6 +86,7 @@ private:
     };
 
     void Connect_Editors();
+    Qt::Alignment Alignment_Of(int column) const;
     QString Typed_Text() const;
     bool Close_Editor();
     void Hide_Editor();

@@ -52,14 +52,15 @@ QBoxLayout* Down(std::initializer_list<Box_Item> items) {
 }
 
 Field_List::Field_List() {
+    setHorizontalSpacing(6);
     setVerticalSpacing(2);
     setColumnStretch(1, 1);
 }
 
 void Field_List::Add(QLabel* caption, QWidget* control, QLabel* unit) {
     addWidget(caption, Next_Row, 0);
-    addLayout(unit ? Across({{control, 1}, unit}) : Across({control}), Next_Row, 1);
-    ++Next_Row;
+    addLayout(unit ? Across({{control, 1}, unit}) : Across({control}), Next_Row, 1, Qt::AlignVCenter);
+    setRowStretch(Next_Row++, 1);
 }
 
 }  // namespace zarvo

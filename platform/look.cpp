@@ -1,11 +1,15 @@
 #include "platform/look.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOption>
 
 namespace zarvo {
 namespace {
+
+constexpr int Arrow_Width = 13;
 
 class Compact_Style final : public QProxyStyle {
 public:
@@ -19,7 +23,7 @@ public:
             case PM_LayoutBottomMargin:
             case PM_LayoutHorizontalSpacing:
             case PM_LayoutVerticalSpacing:
-                return 4;
+                return qobject_cast<const QMessageBox*>(widget) ? 12 : 4;
             case PM_HeaderMargin:
                 return 2;
             default:
@@ -29,16 +33,31 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
-        // A drop-down list with a scroll bar, not a menu as tall as the screen.
-        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+        // A list drops down with a scroll bar, not as a menu as tall as the screen; buttons carry no picture.
+        if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& content,
                            const QWidget* widget) const override {
         QSize size = QProxyStyle::sizeFromContents(type, option, content, widget);
         if (type == CT_ComboBox || type == CT_LineEdit)
-            size.setHeight(option->fontMetrics.height() + 5);
+            size.setHeight(option->fontMetrics.height() + 6);
+        if (type == CT_ComboBox)
+            size.setWidth(content.width() + Arrow_Width + 6);
         return size;
+    }
+
+    // A slim arrow, which leaves room for the text even in a grid's narrowest column.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_ComboBox && part == SC_ComboBoxArrow)
+            rect.setLeft(option->rect.right() - Arrow_Width);
+        if (control == CC_ComboBox && part == SC_ComboBoxEditField)
+            rect.setRight(option->rect.right() - Arrow_Width);
+        return rect;
     }
 };
 
@@ -46,7 +65,11 @@ public:
 
 void Apply_Look() {
     QApplication::setStyle(new Compact_Style);
-    QFont font({"WenQuanYi Micro Hei", "Microsoft YaHei UI", QApplication::font().family()}, 9);
+
+    // The windows are shares of the screen, so their text goes with it.
+    const int screen_width = QApplication::primaryScreen()->size().width();
+    QFont font({"WenQuanYi Micro Hei", "Microsoft YaHei UI", QApplication::font().family()});
+    font.setPixelSize(screen_width < 1200 ? 11 : screen_width < 1600 ? 12 : 14);
     QApplication::setFont(font);
 }
 

@@ -8,7 +8,7 @@
 namespace zarvo {
 namespace {
 
-// The radio needs this long between its own answer and our next packet.
+// Between the radio's answer and our next packet.
 constexpr Duration Packet_Pause = 15ms;
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr Message File_Loaded{
 constexpr Message File_Saved{{"调整参数保存完毕 ！", "Complete storing optional parameters."},
                              Prompt_Capital};
 
-// The radio takes its alignment slowly, and a failure shows in the status bar alone.
+// Alignment goes out a byte at a time, and a failure shows in the status bar alone.
 Exchange Slow(Exchange exchange) {
     exchange.plan.timing = {.retry_delay = 2000ms, .byte_gap = 10ms};
     exchange.failure = Failure_Report::Status_Bar_Only;

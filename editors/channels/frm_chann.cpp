@@ -36,7 +36,9 @@ frm_chann::frm_chann(const Desk& desk)
     : Editor(desk, Channel_Traits(desk.state.Edata)),
       MSF_Chann(new Grid({"MSF_Chann", "Text_Edit", "Combo_edit"}, Say(Chann_Headings), Chann_Count)) {
     MSF_Chann->Number_Rows(0);
-    MSF_Chann->Make_Room(Column::Band, Only_Band);
+    MSF_Chann->Make_Room(Column::Band, {Only_Band});
+    for (int column = Column::Tx_Power; column < Column::Name; ++column)
+        MSF_Chann->Make_Room(column, List_Of(column).items);
     MSF_Chann->On_Click = [this](Cell cell) { Chann_Cell_Edit(cell); };
     Set_Page(Down({MSF_Chann}));
 }

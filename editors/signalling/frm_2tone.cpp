@@ -118,7 +118,7 @@ void frm_2tone::Encode_Cell_Edit(Cell cell) {
 QWidget* frm_2tone::Decode_Page() {
     MSF_Decode->Number_Rows(1);
     for (int column = 1; column <= Tone2::Entries.count; ++column)
-        MSF_Decode->Make_Room(column, Entry_Items(Kind_Of(column), State.Lang_Chn).last());
+        MSF_Decode->Make_Room(column, Entry_Items(Kind_Of(column), State.Lang_Chn));
     MSF_Decode->On_Click = [this](Cell cell) { Decode_Cell_Edit(cell); };
     MSF_Decode->On_Number_Double_Click = [this](int code) {
         Erase(Tone2::Entries.Of(Tone2::Decode_Row(State.Edata, code)));

@@ -92,6 +92,7 @@ QWidget* frm_dtmf::Encode_Frame() {
               Down({Bound.Check("Check_RX", Say({"接收禁止", "RX Disable"}), Control(Dtmf::Rx_Disable)),
                     Bound.Check("Check_Tx", Say({"发射禁止", "TX Disable"}), Control(Dtmf::Tx_Disable))})),
     });
+    settings->setContentsMargins(8, 4, 0, 0);
     return Frame("Frame_Encode", Say({"DTMF 编码", "DTMF Encode"}), Across({{groups, 1}, settings}));
 }
 
@@ -107,6 +108,7 @@ QWidget* frm_dtmf::Control_Frame() {
         Bound.Check("Check_Ctrl_En", Say({"接受主副ID控制", "Function Control by master and vice ID code"}),
                     Control(Dtmf::Id_Control));
     auto* table = new QGridLayout;
+    table->setHorizontalSpacing(8);
     table->setColumnStretch(0, 1);
     const auto add_governed = [&](QWidget* control, int row, int column, Qt::Alignment alignment) {
         table->addWidget(control, row, column, alignment);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ inline Row Row_With(const std::vector<Byte>& bytes, Byte fill = Erased) {
 
 inline std::vector<Byte> Slice(const Row& row, int first, int count) {
     return {row.begin() + first, row.begin() + first + count};
+}
+
+inline void Fill_Randomly(std::span<Row> rows, unsigned seed) {
+    std::mt19937 random(seed);
+    for (Row& row : rows)
+        for (Byte& byte : row)
+            byte = static_cast<Byte>(random());
 }
 
 // The new value of every byte that differs, by row and column.

@@ -1,0 +1,142 @@
+#include <QDir>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "app/data_dialogs.h"
+#include "app/files/number_file.h"
+#include "editors/alignment/adj_files.h"
+#include "editors/options/option_files.h"
+#include "editors/signalling/signal_files.h"
+#include "tests/support/app_test.h"
+
+namespace zarvo {
+namespace {
+
+class File_Dialogs : public App_Test {
+protected:
+    File_Dialogs() { Start(); }
+
+    void Enter_Only_Subfolder() {
+        auto& folders = Find<QTreeWidget>("Dir1");
+        folders.setCurrentItem(folders.currentItem()->child(0));
+    }
+};
+
+TEST_F(File_Dialogs, Save_Then_Open_From_The_Lists) {
+    QDir().mkdir("fleet");
+    Fill_Randomly(Edata, 4);
+    Mark();
+    Choose("save");
+    Use(Window::Save_Data);
+    Enter_Only_Subfolder();
+    Confirm_File(Window::Save_Data, "  van %2.DAT ");
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Complete storing  parameter."});
+    EXPECT_FALSE(Is_Open(Window::Save_Data));
+
+    Erase(Edata);
+    Choose("open");
+    Use(Window::Open_Data);
+    auto& files = Find<QListWidget>("File1");
+    EXPECT_EQ(files.count(), 0);
+    Enter_Only_Subfolder();
+    files.setCurrentRow(0);
+    EXPECT_EQ(Text_Of("Text1"), "van %2.DAT");
+    Click("Command_enter");
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Succeed fold the parameter from file."});
+    EXPECT_FALSE(Is_Open(Window::Open_Data));
+    EXPECT_EQ(Since_Mark(), Changes{});
+}
+
+TEST_F(File_Dialogs, Every_Kind_Checks_The_Name_In_Its_Own_Words) {
+    const Desk& desk = Main->Lent();
+    const struct {
+        const char* name;
+        Form_Host::Maker make;
+        QString suffix, title, bad_character, bad_suffix;
+    } kinds[] = {
+        {Window::Open_Data, Form_open_chann(desk), ".dat", "Open File", "Open the file name is nullity ",
+         "Nullity file suffix name."},
+        {Window::Save_Data, Form_save_chann(desk), ".dat", "Save File", "Store the file name is nullity. ",
+         "Advice don't modify file suffix name of system default ！"},
+        {Window::Open_Options, Form_open_menu(State), ".menu", "Open Optional File",
+         "Open the file name of system parameter is nullity. ",
+         "Nullity file suffix name of system parameter."},
+        {Window::Save_Signalling, Form_save_sig(State), ".sig", "Save Signal File ",
+         "Store the file name of Signal parameter need is nullity.",
+         "Advice don't modify file suffix name of system default."},
+        {Window::Open_Alignment, Form_open_adj(State), ".adj", "Open Adjust File",
+         "Open the file name of channel parameter is nullity ",
+         "Nullity file suffix name of adjust parameter."},
+    };
+    for (const auto& kind : kinds) {
+        Open(kind.name, kind.make);
+        EXPECT_EQ(Windows().Find(kind.name)->windowTitle(), kind.title);
+        EXPECT_EQ(Text_Of("Text1"), '*' + kind.suffix);
+        for (const char* stem : {"*", "a$", "a\\b", "../a", "#a#"}) {
+            Confirm_File(kind.name, stem + kind.suffix);
+            EXPECT_EQ(Messages(), Said{"Operate prompt|" + kind.bad_character});
+        }
+        for (const QString& name :
+             {QString(), kind.suffix.mid(1), 'a' + kind.suffix.left(2).toUpper() + kind.suffix.mid(2)}) {
+            Confirm_File(kind.name, name);
+            EXPECT_EQ(Messages(), Said{"Operate prompt|" + kind.bad_suffix});
+        }
+        Click("Command_close");
+    }
+    EXPECT_EQ(Windows().Names(), QStringList{});
+    EXPECT_FALSE(State.Open_Sig_Req || State.Save_Sig_Req || State.Open_File_Req);
+}
+
+TEST_F(File_Dialogs, A_Request_Carries_The_Chosen_Folder_And_The_Name) {
+    QDir().mkdir("fleet");
+    const struct {
+        Form_Host::Maker make;
+        QString name;
+        std::optional<File_Request>& request;
+    } kinds[] = {
+        {Form_open_menu(State), "a.menu", State.Open_Sig_Req},
+        {Form_save_menu(State), ".MENU", State.Save_Sig_Req},
+        {Form_open_sig(State), "b.sig", State.Open_Sig_Req},
+        {Form_save_sig(State), "c.SIG", State.Save_Sig_Req},
+        {Form_open_adj(State), "d.adj", State.Open_File_Req},
+        {Form_save_adj(State), "e.adj", State.Save_File_Req},
+    };
+    for (const auto& kind : kinds) {
+        Open("dialog", kind.make);
+        Enter_Only_Subfolder();
+        Confirm_File("dialog", kind.name);
+        ASSERT_TRUE(kind.request);
+        EXPECT_EQ(QString::fromStdString(kind.request->File_Name),
+                  QDir::currentPath() + "/fleet/" + kind.name);
+        EXPECT_FALSE(Is_Open("dialog"));
+    }
+
+    // A data file's dialog drops the alignment request of its own direction.
+    Choose("save");
+    Confirm_File(Window::Save_Data, "f.dat");
+    Messages();
+    EXPECT_TRUE(State.Open_File_Req && !State.Save_File_Req);
+}
+
+TEST_F(File_Dialogs, No_File_Is_Opened_While_Any_Window_Writes_Not_Even_Between_Its_Attempts) {
+    ASSERT_FALSE(File_Write("zeros.dat", File_Form::Dat_File, Image{}));
+    Open(Window::Dtmf);
+    Cable.Tamper = [](int number, Packet& answer) { number == 5 ? answer.clear() : void(); };
+    Click("Command_write");
+    Choose("open");
+    for (const Duration wait : {50ms, 2000ms}) {
+        Wait(wait);
+        Confirm_File(Window::Open_Data, "zeros.dat");
+        EXPECT_EQ(Messages(), Said_Busy);
+    }
+    EXPECT_EQ(Since_Mark(), Changes{});
+
+    Wait();
+    Messages();
+    Confirm_File(Window::Open_Data, "zeros.dat");
+    EXPECT_EQ(Edata[0], Row{});
+    Messages();
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,203 @@
+#include <QAction>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/dialogs.h"
+#include "tests/support/app_test.h"
+
+namespace zarvo {
+namespace {
+
+using Main_Window = App_Test;
+
+TEST_F(Main_Window, Starts_In_Chinese_On_The_Highest_Port_That_Opens_And_Identifies_The_Radio) {
+    Cable.Ports = {3, 5, 9};
+    Launch();
+    Wait(1s);
+    EXPECT_EQ(Cable.Opened, (std::vector{5, 5}));
+    EXPECT_FALSE(Cable.Is_Open());
+    EXPECT_EQ(Main->windowTitle(), "Zarvo 双段车载电台编程软件 ( Kelto 客户版 )");
+    EXPECT_EQ(Windows().Names(), QStringList{"frm_option"});
+
+    QStringList panels;
+    for (int panel = 1; panel <= 11; ++panel)
+        panels << Panel(panel);
+    EXPECT_EQ(
+        panels.join('|'),
+        "机  型:|KORVAN|序列号:|SIM000--261226--0001|固体版本:|SM.01.2.3|频段-A| 136-- 174 MHZ|频段-B| 400-- 480 MHZ|");
+}
+
+TEST_F(Main_Window, Without_A_Port_It_Says_So_Once_And_Starts_All_The_Same) {
+    Cable.Ports = {};
+    Launch();
+    Wait();
+    const Said advice{"操作提示|建议将计算机的显示模式设置为 1024 X 768 "};
+    EXPECT_EQ(Messages(), (Main->screen()->size().width() < 1024 ? advice : Said{}) +
+                              Said{"操作提示|通讯端口打开错误，请正确设置通讯端口 ！"});
+    EXPECT_EQ(State.Comm_Port, 1);
+    EXPECT_TRUE(Is_Open(Window::Options));
+}
+
+TEST_F(Main_Window, A_Language_Switch_Relabels_The_Main_Window_Only) {
+    Cable.Tamper = Silence;
+    Launch();
+    EXPECT_EQ(Item("frm_adj").text(), "其他");
+    Choose("Language_eng");
+    EXPECT_EQ(Main->windowTitle(), "Zarvo Series Program Software.( Kelto Version ) ");
+    EXPECT_EQ(Item("Prog_read").text(), "Read from radio");
+    EXPECT_TRUE(Item("Language_eng").isChecked() && !Item("Language_chn").isChecked());
+    EXPECT_EQ(Windows().Find(Window::Options)->windowTitle(), "可选参数编辑");
+
+    Wait();
+    EXPECT_EQ(Panel(3) + Panel(4), "Stat:Communication fault.");
+    Choose("Language_chn");
+    Choose("Language_chn");
+    EXPECT_TRUE(Item("Language_chn").isChecked());
+    EXPECT_EQ(Item("frm_adj").text(), "调整参数");
+    EXPECT_EQ(Panel(3) + Panel(4), "序列号:Communication fault.");
+}
+
+TEST_F(Main_Window, Each_Command_Opens_Its_Window_And_Some_Close_The_Channel_Editor_First) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"File_New", "frm_chann"},
+        {"File_Open", "frm_chann Form_open_chann"},
+        {"File_saveas", "frm_chann Form_save_chann"},
+        {"fm_chann_edit", "frm_FM"},
+        {"sys_edit", "frm_chann frm_option"},
+        {"Sig_dtmf", "frm_chann frm_dtmf"},
+        {"Sig_2tone", "frm_chann frm_2tone"},
+        {"Sig_5tone", "frm_chann frm_5tone"},
+        {"frm_adj", "frm_chann frm_Adj_Txp"},
+        {"Prog_read", "frm_chann Form_Comm_Read"},
+        {"Prog_write", "frm_chann Form_Comm_Write"},
+        {"edit_option", "frm_option"},
+        {"edit_chann", "frm_chann"},
+        {"edit_dtmf", "frm_dtmf"},
+    };
+    Start();
+    for (const auto& [item, open] : cases) {
+        Choose("chann_edit");
+        Choose(item);
+        Choose(item);
+        EXPECT_EQ(Windows().Names().join(' '), open) << item;
+        Windows().Unload(Windows().Names());
+    }
+    EXPECT_FALSE(Item("File_save").isEnabled());
+    EXPECT_FALSE(Item("about").isVisible());
+
+    Choose("save");
+    Choose("exit");
+    EXPECT_EQ(Windows().Names(), QStringList{});
+    EXPECT_FALSE(Main->isVisible());
+}
+
+TEST_F(Main_Window, The_Port_Dialog_Works_While_An_Identification_Holds_The_Old_Port) {
+    Start();
+    Cable.Ports = {8, 12};
+    Cable.Tamper = Silence;
+    Use(Window::Port_Setup);
+    Choose("proc_setup");
+    EXPECT_TRUE(Find<QRadioButton>("Option8").isChecked());
+    Click("Command_ok");
+    Wait(1s);
+    EXPECT_EQ(Panel(2), "");
+    ASSERT_TRUE(Cable.Is_Open());
+
+    Choose("proc_setup");
+    Click("Option2");
+    Click("Command_ok");
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Communication Port Open Error ！"});
+    EXPECT_EQ(State.Comm_Port, 2);
+
+    Cable.Tamper = {};
+    Click("Option12");
+    Click("Command_ok");
+    Wait();
+    EXPECT_FALSE(Is_Open(Window::Port_Setup));
+    EXPECT_EQ(Cable.Opened, (std::vector{8, 12}));
+    EXPECT_EQ(Panel(2), "KORVAN");
+}
+
+TEST_F(Main_Window, The_Two_Dialogs_That_No_Command_Reaches) {
+    Start();
+    Open(Window::Band_Type, [this] { return new Form_type(Main->Lent()); });
+    Pick("Combo_type", "VHF2/UHF2");
+    EXPECT_EQ(Text_Of("Label_band"), "  144 --  146");
+    Click("Command_ok");
+    EXPECT_EQ(State.Limits, (Band_Limits{144, 146, 400, 520}));
+
+    Open(Window::About, [this] { return new frmAbout(Main->Lent()); });
+    EXPECT_EQ(Text_Of("cmdSysInfo"), "System Information(&S)...");
+    Click("cmdSysInfo");
+    EXPECT_EQ(Messages(), Said{"window_tests|此时系统信息不可用"});
+    Click("cmdOk");
+    EXPECT_EQ(Windows().Names(), QStringList{});
+}
+
+class Whole_Radio : public App_Test {
+protected:
+    void Begin(const char* item, const char* window) {
+        Start();
+        Choose(item);
+        Use(window);
+    }
+};
+
+TEST_F(Whole_Radio, A_Read_Goes_On_Under_The_Boxes_That_Refuse_To_Disturb_It) {
+    Begin("read", Window::Read_Radio);
+    Click("Command_read");
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Connecting with transceiver. ");
+    Click("Command_read");
+    EXPECT_EQ(Messages(), Said_Busy);
+    Click("Command_Cancel");
+    Wait();
+    EXPECT_EQ(Edata[256], Cable.Radio.Memory[256]);
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Reading 200 Data Block");
+    EXPECT_EQ(Messages(), (Said{"Operate prompt|Complete reading data from the transceiver.",
+                                "Operate prompt|Read-write operating，don't close the window. ,"}));
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Read Data is Ok ！");
+}
+
+TEST_F(Whole_Radio, Reopening_The_Window_Abandons_Its_Exchange_At_Once) {
+    Begin("read", Window::Read_Radio);
+    Click("Command_read");
+    Wait(500ms);
+    Item("Prog_read").trigger();
+    EXPECT_FALSE(Cable.Is_Open());
+    Wait();
+    EXPECT_EQ(Since_Mark(), Changes{});
+}
+
+TEST_F(Whole_Radio, A_Write_Checks_The_Bands_First_And_Sends_Fresh_Five_Tone_Tables) {
+    Begin("write", Window::Write_Radio);
+    Edata[512] = Cable.Radio.Memory[512] = {};
+    Edata[12] = Row_With(Hex("00 00 00 18"));
+    Click("Command_write");
+    EXPECT_EQ(
+        Messages(),
+        Said{
+            "Operate prompt|Channel 12that Receiving or transmitting frequency  out of frequency limitation range "});
+    EXPECT_TRUE(Cable.Opened.empty());
+
+    Erase(Edata[12]);
+    Click("Command_write");
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Complete writing the data to transceiver."});
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Data Writed ！");
+    EXPECT_EQ(Cable.Radio.Memory[512][0], 189);
+}
+
+TEST_F(Whole_Radio, A_Failed_Write_Hides_The_Bar) {
+    Begin("write", Window::Write_Radio);
+    Click("Command_write");
+    Wait(500ms);
+    Cable.Ports = {};
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Fail connect with transceiver."});
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Communication fault.");
+    EXPECT_FALSE(Find<QProgressBar>("ProgressBar1").isVisible());
+}
+
+}  // namespace
+}  // namespace zarvo

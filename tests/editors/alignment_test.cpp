@@ -1,0 +1,175 @@
+#include <QFile>
+#include <QProgressBar>
+
+#include "app/files/number_file.h"
+#include "editors/alignment/adj_entry.h"
+#include "model/radio_model.h"
+#include "tests/support/app_test.h"
+
+namespace zarvo {
+namespace {
+
+class Alignment : public App_Test {
+protected:
+    void Open_In(Edition edition) {
+        Start(std::move(edition));
+        Open(Window::Alignment);
+    }
+
+    Changes Adjusted() const { return Changed(Adj_Def, State.Adj_Data); }
+    std::span<Row> Radio_Table() { return std::span(Cable.Radio.Memory).subspan(0x3C0, 16); }
+};
+
+TEST(Alignment_Entry, Limits) {
+    const std::string below = "下限频率不可小于该频段最低工作频率";
+    const std::string above = "上限频率不可大于该频段最大工作频率";
+    const struct {
+        const char *lower, *upper;
+        std::string lower_fault, upper_fault;
+    } cases[] = {
+        {"130", " 179", "", ""},
+        {"150", "150", "", ""},
+        {"129", "180", below, above},
+        {"140x", "150.", below, above},
+        {"1455", "2805", below, above},
+        {"150", "", "下限频率不可大于该频段上限频率", "上限频率不可小于该频段下限频率"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Lower_Limit_Fault(0, test.lower, test.upper).value_or("").chn, test.lower_fault)
+            << test.lower;
+        EXPECT_EQ(Upper_Limit_Fault(0, test.lower, test.upper).value_or("").chn, test.upper_fault)
+            << test.upper;
+    }
+}
+
+TEST_F(Alignment, Premium_Shows_And_Exchanges_The_Range_Row_Alone) {
+    Open_In(Premium_Edition());
+    for (const char* hidden : {"TabStrip1", "Command_open", "Command_save", "Text1_0"})
+        EXPECT_FALSE(Find(hidden).isVisible()) << hidden;
+
+    Fill_Randomly(Radio_Table(), 5);
+    Radio_Table()[9] = {1, 2, 0, 1, 9, 9, 4, 0, 0, 4, 8, 0, 0, 0, 0, 7};
+    Click("Command_read");
+    Wait();
+    Messages();
+    Packet expected(Prog_Head.begin(), Prog_Head.end());
+    std::ranges::copy(Hex("06 53 3C 80 40 06"), std::back_inserter(expected));
+    EXPECT_EQ(Cable.Sent_Bytes(), expected);
+    EXPECT_EQ(Adjusted(), (Changes{{{9, 1}, 2}, {{9, 4}, 9}, {{9, 15}, 7}}));
+
+    // The radio's limits lie outside the bounds, and passing through them costs nothing.
+    Click("Text_Freq_L_0");
+    for (int box = 0; box < 3; ++box)
+        Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus_Name(), "Text_Freq_H_1");
+    Type("Text_Freq_H_1", "470");
+    Cable.Sent.clear();
+    Click("Command_write");
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete writing optional parameters to the transceiver."});
+    EXPECT_EQ(Radio_Table()[9], (Row{1, 2, 0, 1, 9, 9, 4, 0, 0, 4, 7, 0, 0, 0, 0, 7}));
+    ASSERT_EQ(Cable.Sent.size(), 8 + 21);
+    EXPECT_EQ(Cable.Sent[28].at - Cable.Sent[8].at, 200ms);
+}
+
+TEST_F(Alignment, A_Refused_Limit_Becomes_The_Bound_Which_Is_Stored_Once_It_Is_Left) {
+    Open_In(Premium_Edition());
+    Type("Text_Freq_H_1", "52155");
+    EXPECT_EQ(Text_Of("Text_Freq_H_1"), "5215");
+    Click("Command_write");
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Text_Of("Text_Freq_H_1"), "520");
+    EXPECT_EQ(Adjusted(), Changes{});
+    EXPECT_TRUE(Cable.Opened.empty());
+
+    Click("Text_Freq_L_0");
+    EXPECT_EQ(Adjusted(), (Changes{{{9, 9}, 5}, {{9, 10}, 2}}));
+}
+
+TEST_F(Alignment, Every_Page_Edits_Its_Own_Rows) {
+    Open_In(Standard_Edition());
+    EXPECT_EQ(Text_Of("Command_def"), "默认值");
+    Type("Text1_0", "9");
+    Click_Tab(1);
+    EXPECT_EQ(Windows().Find(Window::Alignment)->windowTitle(), "发射功率调整（低功率）");
+    Type("Text2_15", "");
+    Type("Text1_1", "16");
+    EXPECT_EQ(Messages(), Said{"操作提示| 输入数字范围为 0 - 15 ！"});
+    Click_Tab(2);
+    Type("Text_SQ_UHF_9", "0100");
+    Type("Text_Sq_Offset_VHF_15", "10");
+    Type("Text_Sq_Offset_UHF_0", "7x");
+    EXPECT_EQ(Messages(), Said{"操作提示| 输入数字范围为 0 - 10 ！"});
+    Click_Tab(3);
+    Pick("Combo_TXP_Temp", " 255");
+    Pick("Combo_Tone_Dev", " 127");
+    EXPECT_EQ(
+        Adjusted(),
+        (Changes{{{0, 0}, 9}, {{3, 15}, 0}, {{5, 15}, 10}, {{6, 9}, 100}, {{8, 11}, 255}, {{8, 12}, 127}}));
+
+    Click("Command_def");
+    EXPECT_EQ(Adjusted(), Changes{});
+    EXPECT_EQ(Since_Mark(), Changes{});
+}
+
+TEST_F(Alignment, Standard_Exchanges_The_Whole_Table_And_Reports_What_A_Page_Cannot_Hold) {
+    Open_In(Standard_Edition());
+    Radio_Table()[0][0] = Radio_Table()[1][0] = Radio_Table()[8][1] = Radio_Table()[15][15] = 200;
+    Click("Command_read");
+    Wait();
+    EXPECT_EQ(Messages().filter("0 - 15").size(), 2);
+    Click_Tab(3);
+    EXPECT_EQ(Text_Of("Combo_CT_Dev"), "");
+    EXPECT_EQ(Adjusted(), (Changes{{{8, 1}, 200}, {{15, 15}, 200}}));
+
+    Erase(Radio_Table());
+    Click("Command_write");
+    Wait();
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Writing  14  Data Block");
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar1").value(), 93);
+    Messages();
+    EXPECT_EQ(Changed(State.Adj_Data, Radio_Table()), Changes{});
+}
+
+TEST_F(Alignment, Each_Request_Is_Served_With_Its_Own_Name) {
+    Open_In(Standard_Edition());
+    ASSERT_FALSE(File_Write("zeros.adj", File_Form::Adj_File, Adj_Table{}));
+    ASSERT_FALSE(File_Write("image.dat", File_Form::Dat_File, Edata));
+    Click("Command_open");
+    Confirm_File(Window::Open_Alignment, "zeros.adj");
+    Click("Command_save");
+    Confirm_File(Window::Save_Alignment, "copy.adj");
+    Wait(500ms);
+    EXPECT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Text_Of("Text1_0"), "0");
+    EXPECT_EQ(QFile("copy.adj").size(), 16 * 50);
+
+    Click("Command_save");
+    Confirm_File(Window::Save_Alignment, "second.adj");
+    Choose("open");
+    Confirm_File(Window::Open_Data, "image.dat");
+    Messages();
+    Wait(500ms);
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete storing optional parameters."});
+    EXPECT_TRUE(QFile::exists("second.adj"));
+    EXPECT_FALSE(File_Read("image.dat", File_Form::Dat_File, Edata));
+}
+
+TEST_F(Alignment, A_Load_Waits_For_The_Write_And_A_Bad_File_Changes_Nothing) {
+    Open_In(Standard_Edition());
+    State.Open_File_Req = File_Request{"missing.adj"};
+    Wait(500ms);
+    EXPECT_EQ(Messages(), Said{"Operate prompt|The file cannot be read:\nmissing.adj"});
+
+    ASSERT_FALSE(File_Write("zeros.adj", File_Form::Adj_File, Adj_Table{}));
+    Erase(Radio_Table());
+    Click("Command_write");
+    State.Open_File_Req = File_Request{"zeros.adj"};
+    Wait();
+    EXPECT_EQ(Messages().last(), "Operate Prompt|Succeed fold the optional parameters from file.");
+    EXPECT_EQ(Changed(Adj_Def, Radio_Table()), Changes{});
+    EXPECT_EQ(State.Adj_Data, Adj_Table{});
+}
+
+}  // namespace
+}  // namespace zarvo

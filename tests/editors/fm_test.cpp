@@ -1,0 +1,65 @@
+#include "editors/fm/fm_entry.h"
+#include "tests/support/app_test.h"
+
+namespace zarvo {
+namespace {
+
+TEST(FM_Entry, A_Frequency_Is_Stored_By_Its_Value_And_Leaves_The_Name) {
+    const struct {
+        const char *typed, *shown;
+        bool accepted;
+    } cases[] = {
+        {"87", "87.00000", true},         {"108", "108.00000", true},     {"1e2", "100.00000", true},
+        {"88.", "88.00000", true},        {"99.99999", "99.99999", true}, {"105.123456", "105.12345", true},
+        {"108.00001", "87.00000", false}, {"radio", "87.00000", false},
+    };
+    for (const auto& test : cases) {
+        Row record = Row_With({0, 9, 0}, 'N');
+        EXPECT_EQ(Enter_FM_Freq(record, test.typed), test.accepted) << test.typed;
+        EXPECT_EQ(Cov_Freq(record), test.shown);
+        EXPECT_EQ(FM_Name_Text(record), "NNNNNNNN");
+    }
+}
+
+TEST(FM_Entry, A_Name_Is_Placed_By_Its_Length_And_Leaves_The_Frequency) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "FF FF FF 41 FF FF FF FF"},       {"电台ab", "FF FF FF 41 42 FF FF FF"},
+        {" a b ", "FF FF 41 20 42 FF FF FF"},   {"abcde", "FF 41 42 43 44 45 FF FF"},
+        {"éßÿ1234", "C9 DF 31 32 33 34 FF FF"},
+    };
+    for (const auto& [typed, bytes] : cases) {
+        Row record = Row_With({}, 77);
+        Store_FM_Name(record, Typed_FM_Name(typed));
+        EXPECT_EQ(Slice(record, 8, 8), Hex(bytes)) << typed;
+        EXPECT_EQ(record[7], 77);
+    }
+}
+
+using FM_Editor = App_Test;
+
+TEST_F(FM_Editor, Stations_Are_Cleared_Created_Named_And_Emptied) {
+    Start();
+    Open(Window::FM);
+    EXPECT_EQ(Row_Text("MSF_Chann", 15), "16|105.90000|CCTV9");
+    Click("Command_Clear");
+    EXPECT_EQ(Edata[783], Row{});
+
+    Type("MSF_Chann", 0, 2, "lost");
+    Type("MSF_Chann", 0, 1, "200\r");
+    EXPECT_EQ(Edata[768], Row{});
+    Click("MSF_Chann", 0, 2);
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Over the range of receive frequency ."});
+    EXPECT_EQ(Edata[768], Row_With({0, 8, 7, 0, 0, 0, 0, 0}));
+
+    Keys("station");
+    Click("Command_write");
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|The letter of channel name max 6 bit . "});
+    EXPECT_EQ(Row_Text("MSF_Chann", 0), "1|87.00000|STATIO");
+
+    Type("MSF_Chann", 0, 1, "");
+    Click("Command_close");
+    EXPECT_EQ(Edata[768], Row_With({0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace zarvo

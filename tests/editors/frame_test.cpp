@@ -1,0 +1,243 @@
+// What all editors share, each with the differences that are its own.
+
+#include <QProgressBar>
+
+#include "app/data_dialogs.h"
+#include "editors/options/option_files.h"
+#include "tests/support/app_test.h"
+
+namespace zarvo {
+namespace {
+
+using Editor_Frame = App_Test;
+
+const QString Do_Not_Close = "Operate prompt|Read-write operating，don't close the window.,";
+const QString Do_Not_Close_Spaced = "Operate prompt|Read-write operating，don't close the window. ,";
+
+struct Region_Case {
+    const char* editor;
+    Region read;
+    Region written;
+    QString last_read, read_label, last_written, written_message, written_label;
+    int final_percent;
+};
+
+const Region_Case Regions[] = {
+    {Window::Options,
+     {224, 32},
+     {224, 32},
+     "9",
+     "Read optional parameters in gear. ",
+     "31",
+     "Complete writing optional parameters to the transceiver.",
+     "Complete writing optional parameters ",
+     96},
+    {Window::Dtmf,
+     {656, 32},
+     {656, 32},
+     "9",
+     "Read DTMF Signal parameters in gear. ",
+     "31",
+     "Complete writing DTMF Signal parameters to the transceiver.",
+     "Complete writing DTMF Signal parameters ",
+     96},
+    {Window::Two_Tone,
+     {720, 48},
+     {720, 48},
+     "13",
+     "Read Signal parameters in gear. ",
+     "46",
+     "Complete writing Signal parameters to the transceiver.",
+     "Complete writing Signal parameters ",
+     97},
+    {Window::Five_Tone,
+     {576, 32},
+     {512, 96},
+     "9",
+     "Read Signal parameters in gear. ",
+     "94",
+     "Complete writing Signal parameters to the transceiver.",
+     "Complete writing Signal parameters ",
+     98},
+    {Window::FM,
+     {768, 16},
+     {768, 16},
+     "5",
+     "Read FM Radio parameters in gear. ",
+     "15",
+     "Complete writing Signal parameters to the transceiver.",
+     "Complete writing Signal parameters ",
+     93},
+};
+
+// The last byte of every row, which drawing leaves alone in all these regions.
+void Stamp(Image& image, Byte mark) {
+    for (Row& row : image)
+        row.back() = mark;
+}
+
+std::vector<int> Rows_Stamped(const Image& image, Byte mark) {
+    std::vector<int> rows;
+    for (int row = 0; row < Image_Rows; ++row)
+        if (image[row].back() == mark)
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<int> Rows_Of(Region region) {
+    std::vector<int> rows(region.count);
+    std::iota(rows.begin(), rows.end(), region.first);
+    return rows;
+}
+
+TEST_F(Editor_Frame, Each_Editor_Exchanges_Its_Own_Region_And_Nothing_Else) {
+    Start();
+    for (const Region_Case& test : Regions) {
+        SCOPED_TRACE(test.editor);
+        Open(test.editor);
+        auto& bar = Find<QProgressBar>("ProgressBar1");
+        EXPECT_FALSE(bar.isVisible());
+
+        Stamp(Edata, 100);
+        Stamp(Cable.Radio.Memory, 200);
+        QString label_before_last_reply;
+        Cable.Tamper = [&](int, Packet&) { label_before_last_reply = Text_Of("Label_tr_count"); };
+        Click("Command_read");
+        Wait();
+        EXPECT_EQ(Rows_Stamped(Edata, 200), Rows_Of(test.read));
+        EXPECT_EQ(label_before_last_reply, "Reading " + test.last_read + " Data Block");
+        EXPECT_EQ(Text_Of("Label_tr_count"), test.read_label);
+        EXPECT_TRUE(bar.isVisible() && bar.value() == 100);
+        EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete reading the data from transceiver."});
+
+        Stamp(Edata, 100);
+        Click("Command_write");
+        Wait();
+        EXPECT_EQ(Rows_Stamped(Cable.Radio.Memory, 100), Rows_Of(test.written));
+        EXPECT_EQ(Text_Of("Label_tr_count"), "Writing  " + test.last_written + "  Data Block");
+        EXPECT_EQ(Messages(), Said{"Operate Prompt|" + test.written_message});
+        EXPECT_EQ(Text_Of("Label_tr_count"), test.written_label);
+        EXPECT_EQ(bar.value(), test.final_percent);
+        Click("Command_close");
+    }
+}
+
+TEST_F(Editor_Frame, Guards_During_An_Exchange) {
+    const struct {
+        const char* editor;
+        Said default_button;
+        QString close_button;
+        Said close_box;
+        bool stays;
+    } cases[] = {
+        {Window::Channels, {}, Do_Not_Close_Spaced, {Do_Not_Close}, false},
+        {Window::FM, {}, Do_Not_Close_Spaced, {Do_Not_Close}, false},
+        {Window::Options, Said_Busy, Do_Not_Close, {Do_Not_Close}, true},
+        {Window::Dtmf, Said_Busy, Said_Busy[0], {Do_Not_Close}, true},
+        {Window::Two_Tone, Said_Busy, Said_Busy[0], {}, false},
+        {Window::Five_Tone, Said_Busy, Said_Busy[0], {}, false},
+        {Window::Alignment, Said_Busy, Do_Not_Close, {}, false},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.editor);
+        Open(test.editor);
+        Click("Command_read");
+        for (const char* button : {"Command_read", "Command_write", "Command_open", "Command_save"}) {
+            Click(button);
+            EXPECT_EQ(Messages(), Said_Busy) << button;
+        }
+        Click("Command_def");
+        EXPECT_EQ(Messages(), test.default_button);
+        Click("Command_close");
+        EXPECT_EQ(Messages(), Said{test.close_button});
+
+        Windows().Find(test.editor)->parentWidget()->close();
+        Settle();
+        EXPECT_EQ(Messages(), test.close_box);
+        EXPECT_EQ(Is_Open(test.editor), test.stays);
+        EXPECT_EQ(Cable.Is_Open(), test.stays);
+        Wait();
+        Messages();
+        Windows().Unload({test.editor});
+    }
+}
+
+TEST_F(Editor_Frame, A_Refusal_Stops_The_Exit_And_A_Warning_Only_Delays_It) {
+    Start();
+    Open(Window::Options);
+    Click("Command_read");
+    Choose("Menu_Exit");
+    EXPECT_EQ(Messages(), Said{Do_Not_Close});
+    EXPECT_TRUE(Main->isVisible());
+    Wait();
+    Messages();
+
+    Open(Window::Channels);
+    Click("Command_read");
+    Choose("File_exit");
+    EXPECT_TRUE(Main->isVisible());
+    EXPECT_EQ(Messages(), Said{Do_Not_Close});
+    EXPECT_FALSE(Main->isVisible());
+}
+
+TEST_F(Editor_Frame, Failures_Are_Told_In_Each_Editors_Own_Way) {
+    const Said no_connection{"Operate prompt|Fail connect with transceiver."};
+    const QString connecting = "Connecting with transceiver. ";
+    const QString fault = "Communication fault.";
+    const QString port_open = "Operate Prompt|Communication Port Open Error ！";
+    const QString port_setting =
+        "Operate prompt|Communication port is error, please setting right communication port . ！";
+    const struct {
+        const char* editor;
+        const char* button;
+        std::size_t attempts;
+        Duration each;
+        Said said;
+        QString label, panel, no_port;
+    } cases[] = {
+        {Window::Dtmf, "Command_write", 4, 4015ms, no_connection, fault, "", port_open},
+        {Window::FM, "Command_read", 4, 4015ms, no_connection, fault, "", port_setting},
+        {Window::Channels, "Command_read", 4, 2515ms, no_connection, connecting, fault, port_setting},
+        {Window::Channels, "Command_write", 2, 2515ms, no_connection, connecting, fault, port_setting},
+        {Window::Alignment, "Command_read", 4, 3085ms, {}, connecting, fault, port_open},
+    };
+    Start();
+    Cable.Tamper = Silence;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.editor);
+        Main->Lent().status_bar.Clear_Radio();
+        Open(test.editor);
+        Cable.Ports = {};
+        Click(test.button);
+        EXPECT_EQ(Messages(), Said{test.no_port});
+        EXPECT_EQ(Text_Of("Label_tr_count"), "");
+
+        Cable.Ports = {8};
+        Cable.Opened.clear();
+        Click(test.button);
+        Wait(test.attempts * test.each - 1ms);
+        EXPECT_EQ(Messages().join("") + Panel(2), "");
+        Wait(1ms);
+        EXPECT_EQ(Messages(), test.said);
+        EXPECT_EQ(Cable.Opened.size(), test.attempts);
+        EXPECT_EQ(Text_Of("Label_tr_count"), test.label);
+        EXPECT_EQ(Panel(2), test.panel);
+        Click("Command_close");
+    }
+}
+
+TEST_F(Editor_Frame, Close_Takes_The_Editors_Own_Dialogs_Along) {
+    Start();
+    Open(Window::Save_Options, Form_save_menu(State));
+    Open(Window::Save_Data, Form_save_chann(Main->Lent()));
+    Open(Window::Dtmf);
+    Click("Command_close");
+    EXPECT_EQ(Windows().Names(), QStringList{Window::Save_Data});
+    Open(Window::FM);
+    Click("Command_close");
+    EXPECT_EQ(Windows().Names(), QStringList{});
+}
+
+}  // namespace
+}  // namespace zarvo
