@@ -4,6 +4,8 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <termios.h>
 #endif
@@ -64,16 +66,24 @@ class System_Timer final : public Timer {
 public:
     explicit System_Timer(Action tick) {
         Clock.setSingleShot(true);
-        // The default kind may fire early, and the radio needs its pauses in full.
         Clock.setTimerType(Qt::PreciseTimer);
-        Clock.callOnTimeout(std::move(tick));
+        Clock.callOnTimeout([this, run = std::move(tick)] {
+            std::this_thread::sleep_until(Due);
+            run();
+        });
     }
 
-    void Start(Duration delay) override { Clock.start(delay); }
+    // The event loop waits in whole milliseconds, rounded up, which over a whole write adds up to half
+    // a second. So we wake one early and sleep the rest: never too soon, and hardly ever late.
+    void Start(Duration delay) override {
+        Due = std::chrono::steady_clock::now() + delay;
+        Clock.start(std::max(delay - Duration(1), Duration(0)));
+    }
     void Stop() override { Clock.stop(); }
 
 private:
     QTimer Clock;
+    std::chrono::steady_clock::time_point Due;
 };
 
 }  // namespace
