@@ -45,10 +45,13 @@ void Cov_Freq2Bcd(Hertz frequency, std::span<Byte> bcd) {
 }
 
 Hertz Bcd_Value(std::span<const Byte> bcd) {
-    Hertz digits = 0;
-    for (auto pair = bcd.rbegin(); pair != bcd.rend(); ++pair)
-        digits = 100 * digits + 10 * (*pair >> 4) + (*pair & 15);
-    return digits * Freq_Unit;
+    Hertz frequency = 0;
+    Hertz weight = Freq_Unit;
+    for (const Byte pair : bcd) {
+        frequency += weight * (10 * (pair >> 4) + (pair & 15));
+        weight *= 100;
+    }
+    return frequency;
 }
 
 std::string Cov_Bcd2Freq(std::span<const Byte> bcd) {

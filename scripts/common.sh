@@ -2,14 +2,33 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
-build_packages=(g++ cmake ninja-build libgl-dev qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins
-                fonts-wqy-microhei)
+build_packages=(g++ cmake make ninja-build libgl-dev qt6-base-dev qt6-serialport-dev qt6-svg-dev
+                qt6-qpa-plugins fonts-wqy-microhei)
 screen_packages=(xvfb openbox xdotool)
+
+# Where we cannot install: names the tools and the font that are missing. CMake names a missing library.
+name_missing() {
+    local package tool missing=()
+    for package in "$@"; do
+        case $package in
+            lib* | qt6-*) continue ;;
+            fonts-*)
+                [ -n "$(fc-list :lang=zh 2>/dev/null)" ] || echo "Missing: a font for Chinese" >&2
+                continue ;;
+            g++) tool=c++ ;;
+            ninja-build) tool=ninja ;;
+            xvfb) tool=Xvfb ;;
+            *) tool=$package ;;
+        esac
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] || { echo "Missing: ${missing[*]}" >&2; return 1; }
+}
 
 # Installs those of the named Debian packages that are missing.
 need_packages() {
     if [ ! -e /etc/debian_version ]; then
-        echo "This is not Debian, so nothing is installed. What must be here, by its Debian names: $*" >&2
+        name_missing "$@"
         return
     fi
     local package missing=() as_root=()

@@ -147,10 +147,12 @@ Squelch_Frame::Squelch_Frame(Form& window, Adj_Table& table) : Value_Frame(windo
     for (const int band : {Vhf, Uhf}) {
         const Squelch_Names& names = Squelch_Bands[band];
         auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(12);
         grid->setVerticalSpacing(2);
         const auto add = [grid](int row, int column, QLabel* caption, QWidget* value) {
             grid->addWidget(caption, row, column, Qt::AlignCenter);
             grid->addWidget(value, row, column + 1);
+            grid->setRowStretch(row, 1);
         };
         add(0, 0, Label({}, "级别"), Label({}, "打开值"));
         for (int level = 0; level < Adj::Level_Count; ++level)
@@ -184,7 +186,8 @@ QWidget* Deviation_Frame(Bindings& bound, Row& row) {
 QWidget* Range_Frame(Form& window, Bindings& bound, Row& row, bool translated) {
     const auto say = [&](Text text) { return translated ? window.Say(text) : QString(text.chn); };
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
+    grid->setContentsMargins(4, 12, 4, 0);
+    grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(16);
     grid->addWidget(Label("Label2_15", say({"频段", "Band"})), 0, 0);
     grid->addWidget(Label("Label3_15", say({"最大工作频率范围(MHZ)", "Max frequency range (MHz)"})), 0, 1);

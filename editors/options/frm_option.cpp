@@ -44,6 +44,8 @@ frm_option::frm_option(const Desk& desk, Pon_Msg message)
     QBoxLayout* display = Down({{Frame("Frame5", {}, Setting_Fields(settings.display)), 1}});
     if (message == Pon_Msg::Present)
         display->addWidget(Message_Frame());
+    else
+        display->addSpacing(3 * fontMetrics().height());
     Field_List* identity = Setting_Fields(settings.identity);
     Add_Code_Boxes(*identity);
 

@@ -125,7 +125,8 @@ TEST_F(Engine, A_Reply_Is_Kept_Only_Under_The_Header_That_Was_Asked_For) {
         std::size_t attempts;
     } cases[] = {
         {"an X as the leading byte", [](Packet& reply) { reply[0] = 'X'; }, 1},
-        {"the header first", [](Packet& reply) { std::ranges::rotate(reply, reply.begin() + 1); }, 1},
+        {"the header first",
+         [](Packet& reply) { std::rotate(reply.begin(), reply.begin() + 1, reply.end()); }, 1},
         {"bytes behind it", [](Packet& reply) { reply.resize(75); }, 1},
         {"no X", [](Packet& reply) { reply[1] = 0; }, 2},
         {"another address", [](Packet& reply) { reply[3] ^= 0x40; }, 2},

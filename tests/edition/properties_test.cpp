@@ -42,7 +42,8 @@ protected:
             if (dynamic_cast<const Text_Box*>(box) && box->isVisible() && box->isEnabled())
                 boxes << box->objectName();
         // Last, because a bad code draws the focus back.
-        std::ranges::partition(boxes, [](const QString& name) { return name != "Text_ANI"; });
+        if (boxes.removeOne("Text_ANI"))
+            boxes << "Text_ANI";
         for (const QString& box : boxes)
             Click(box);
     }
