@@ -170,7 +170,9 @@ Cell_Editor frm_chann::List_Editor(Cell cell) {
 
 Cell_Editor frm_chann::Name_Editor(Cell cell) {
     const auto commit = [this, cell](const QString& text) {
-        const QString name = Is_Set(cell.row, Column::Band) ? Typed_Name(text) : QString();
+        const bool exists =
+            Is_Set(cell.row, Column::Band) || !Chann::Is_Empty(Chann_Rec(State.Edata, cell.row));
+        const QString name = exists ? Typed_Name(text) : QString();
         Store_Name(Chann_Name(State.Edata, cell.row), name);
         MSF_Chann->Set_Text(cell, name);
         if (text.trimmed().size() > Chann::Name.count)

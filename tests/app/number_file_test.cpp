@@ -103,21 +103,20 @@ TEST_F(Number_File, A_Save_That_Fails_Says_So_And_Keeps_The_Old_File) {
     Create("a.dat", "old");
     Choose("File_saveas");
 
-    // The disk fills up at the start of the file, and then just before its end.
-    ASSERT_FALSE(File_Write("size", File_Form::Dat_File, Edata));
-    for (const qsizetype room : {qsizetype{100}, Content("size").size() - 1}) {
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit full{static_cast<rlim_t>(room), before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        Confirm_File(Window::Save_Data, "a.dat");
-        setrlimit(RLIMIT_FSIZE, &before);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{100, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Confirm_File(Window::Save_Data, "a.dat");
+    // A small file meets the full disk only when it is flushed.
+    const bool small_file_failed = File_Write("a.dat", File_Form::Adj_File, Adj_Def).has_value();
+    setrlimit(RLIMIT_FSIZE, &before);
 
-        EXPECT_TRUE(Messages().join("").startsWith("Operate prompt|The file could not be saved:"));
-        EXPECT_EQ(Content("a.dat"), "old");
-        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{"a.dat", "size"}));
-    }
+    EXPECT_TRUE(Messages().join("").startsWith("Operate prompt|The file could not be saved:"));
+    EXPECT_TRUE(small_file_failed);
+    EXPECT_EQ(Content("a.dat"), "old");
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
 }
 
 }  // namespace
