@@ -59,7 +59,9 @@ Field_List::Field_List() {
 
 void Field_List::Add(QLabel* caption, QWidget* control, QLabel* unit) {
     addWidget(caption, Next_Row, 0);
-    addLayout(unit ? Across({{control, 1}, unit}) : Across({control}), Next_Row, 1, Qt::AlignVCenter);
+    QBoxLayout* field = unit ? Across({{control, 1}, unit}) : Across({control});
+    field->setSpacing(4);
+    addLayout(field, Next_Row, 1, Qt::AlignVCenter);
     setRowStretch(Next_Row++, 1);
 }
 

@@ -151,7 +151,7 @@ Squelch_Frame::Squelch_Frame(Form& window, Adj_Table& table) : Value_Frame(windo
         grid->setVerticalSpacing(2);
         const auto add = [grid](int row, int column, QLabel* caption, QWidget* value) {
             grid->addWidget(caption, row, column, Qt::AlignCenter);
-            grid->addWidget(value, row, column + 1);
+            grid->addWidget(value, row, column + 1, Qt::AlignVCenter);
             grid->setRowStretch(row, 1);
         };
         add(0, 0, Label({}, "级别"), Label({}, "打开值"));
@@ -187,8 +187,7 @@ QWidget* Range_Frame(Form& window, Bindings& bound, Row& row, bool translated) {
     const auto say = [&](Text text) { return translated ? window.Say(text) : QString(text.chn); };
     auto* grid = new QGridLayout;
     grid->setContentsMargins(4, 12, 4, 0);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(16);
+    grid->setSpacing(10);
     grid->addWidget(Label("Label2_15", say({"频段", "Band"})), 0, 0);
     grid->addWidget(Label("Label3_15", say({"最大工作频率范围(MHZ)", "Max frequency range (MHz)"})), 0, 1);
     grid->addWidget(Label("Label4_15", say({"限制工作频率范围(MHZ)", "Limit frequency range (MHz)"})), 0, 2);
