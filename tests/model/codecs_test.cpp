@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <locale>
+#include <string>
+#include <vector>
 
 #include "model/channels.h"
 #include "model/characters.h"
@@ -53,11 +57,27 @@ TEST(Frequency, Every_Raster_Point_Survives_Text_To_Bytes_To_Text) {
         for (int units = 10'000'000; units <= 52'000'000; units += step) {
             char text[16];
             std::snprintf(text, sizeof text, "%d.%05d", units / 100'000, units % 100'000);
-            std::array<Byte, 4> bcd{};
-            Cov_Freq2Dat(text, bcd);
-            ASSERT_EQ(Cov_Bcd2Freq(bcd), text);
+            // As typed: "145.1" for 145.10000.
+            std::string typed = text;
+            typed.erase(typed.find_last_not_of('0') + 1);
+            if (typed.ends_with('.'))
+                typed.pop_back();
+            for (const std::string& entry : {std::string(text), typed}) {
+                std::array<Byte, 4> bcd{};
+                ASSERT_EQ(Cov_Freq2Dat(entry, bcd), text) << entry;
+                ASSERT_EQ(Bcd_Value(bcd), Hertz{units} * Freq_Unit) << entry;
+                ASSERT_EQ(Cov_Bcd2Freq(bcd), text) << entry;
+            }
         }
     }
+}
+
+// A comma locale that the system may lack; the C++ one is always there.
+bool Use_Comma_C_Locale() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',')
+            return true;
+    return false;
 }
 
 TEST(Frequency, A_Decimal_Comma_In_The_Locale_Changes_Nothing) {
@@ -65,9 +85,62 @@ TEST(Frequency, A_Decimal_Comma_In_The_Locale_Changes_Nothing) {
         char do_decimal_point() const override { return ','; }
     };
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::string c_before = std::setlocale(LC_NUMERIC, nullptr);
+    if (Use_Comma_C_Locale()) {
+        EXPECT_EQ(std::strtod("145.5", nullptr), 145);  // the locale has taken
+    }
+
     std::array<Byte, 4> bcd{};
-    EXPECT_EQ(Cov_Freq2Dat("145.125", bcd), "145.12500");
+    EXPECT_EQ(Val("145.125"), 145.125);
+    EXPECT_EQ(Val("145,125"), 145);
+    EXPECT_EQ(Cov_Freq2Dat("145.0074", bcd), "145.00625");
+    EXPECT_EQ(bcd, (std::array<Byte, 4>{0x25, 0x06, 0x50, 0x14}));
+    EXPECT_EQ(Cov_Bcd2Freq(bcd), "145.00625");
+    EXPECT_EQ(Tone_Name(1), "   67.0    ");
+    EXPECT_EQ(Tone5_Text(14, 0), "   657.5   ");
+    Row row{};
+    Cov_Ctcss2Dat("254.9", row, {.byte = 0});
+    EXPECT_EQ(Word_Field{.byte = 0}.Get(row), 2549);
+
+    std::setlocale(LC_NUMERIC, c_before.c_str());
     std::locale::global(before);
+}
+
+TEST(Frequency, Any_Text_Gives_Digits_That_Read_Back_The_Same) {
+    const char* texts[] = {
+        "",
+        " ",
+        "abc",
+        ".",
+        "-0",
+        "-145.5",
+        "145.5.5",
+        "145,125",
+        "\xE4\xB8\xAD",
+        "1e999",
+        "1e-999",
+        "9999",
+        "999.999999",
+        "0.0000001",
+        "5.5",
+        "0x145",
+        "+145.0125",
+        "145.00624999",
+        " 1 4 5 . 5 ",
+    };
+    std::string long_text(400, '1');
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    all.push_back(long_text);
+    all.push_back("0." + long_text);
+    for (const std::string& text : all) {
+        std::array<Byte, 4> bcd{};
+        const std::string normalised = Cov_Freq2Dat(text, bcd);
+        for (const Byte pair : bcd)
+            EXPECT_TRUE((pair >> 4) <= 9 && (pair & 15) <= 9) << text;
+        std::array<Byte, 4> again{};
+        EXPECT_EQ(Cov_Freq2Dat(normalised, again), normalised) << text;
+        EXPECT_EQ(again, bcd) << text;
+    }
 }
 
 TEST(Frequency, The_Band_Check_Judges_Whole_Mhz_Of_Both_Frequencies) {
@@ -128,6 +201,35 @@ TEST(Characters, Codes_Of_Dtmf_Five_Tone_And_Message) {
     EXPECT_EQ(Cov_Chr2Byte('q'), 'Q');
     EXPECT_EQ(Cov_Chr2Byte('?'), 11);
     EXPECT_EQ(Cov_Byte2Chr('+') + Cov_Byte2Chr(11) + Cov_Byte2Chr('a') + Cov_Byte2Chr(0), "+");
+}
+
+// Every character and every code has an answer, and a code that shows a character comes back from it.
+TEST(Characters, Every_Character_And_Code_Maps_Back) {
+    const auto capital = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (int value = 0; value < 256; ++value) {
+        const auto character = static_cast<char>(value);
+        const Byte dtmf = Cov_Chr2Dtmf(character);
+        EXPECT_TRUE(dtmf == Erased || Cov_Dtmf2Chr(dtmf) == std::string(1, capital(character))) << value;
+        const Byte hex = Cov_Hex2Val(character);
+        EXPECT_TRUE(hex == Erased || Tone5_Code2Chr(hex) == capital(character)) << value;
+        const Byte message = Cov_Chr2Byte(character);
+        EXPECT_TRUE(message == No_Message_Character ||
+                    Cov_Byte2Chr(message) == std::string(1, capital(character)))
+            << value;
+
+        const std::string shown = Cov_Byte2Chr(static_cast<Byte>(value));
+        EXPECT_TRUE(shown.empty() || (shown.size() == 1 && Cov_Chr2Byte(shown[0]) == value)) << value;
+    }
+    for (int code = -1; code <= 256; ++code) {
+        const std::string digit = Cov_Dtmf2Chr(code);
+        EXPECT_EQ(digit.empty(), code < 0 || code > 15) << code;
+        EXPECT_TRUE(digit.empty() || Cov_Chr2Dtmf(digit[0]) == code) << code;
+        EXPECT_EQ(Tone5_Code2Chr(code) == ' ', code < 0 || code > 15) << code;
+    }
+    int message_characters = 0;
+    for (int code = 0; code < 256; ++code)
+        message_characters += !Cov_Byte2Chr(static_cast<Byte>(code)).empty();
+    EXPECT_EQ(message_characters, 10 + 26 + 3);
 }
 
 TEST(Five_Tone, Names_And_Texts) {
