@@ -17,6 +17,15 @@ protected:
     }
 
     Changes Adjusted() const { return Changed(Adj_Def, State.Adj_Data); }
+
+    // The window and the captions that the premium edition translates.
+    QString Captions() {
+        QStringList captions{Windows().Find(Window::Alignment)->windowTitle()};
+        for (const char* name : {"Frame_Other", "Label3_15", "Label8", "Label9_0", "Label10_1",
+                                 "Command_read", "Command_def", "Command_close"})
+            captions += Text_Of(name);
+        return captions.join('|');
+    }
     std::span<Row> Radio_Table() { return std::span(Cable.Radio.Memory).subspan(0x3C0, 16); }
 };
 
@@ -46,16 +55,22 @@ TEST_F(Alignment, Premium_Shows_And_Exchanges_The_Range_Row_Alone) {
     Open_In(Premium_Edition());
     for (const char* hidden : {"TabStrip1", "Command_open", "Command_save", "Text1_0"})
         EXPECT_FALSE(Find(hidden).isVisible()) << hidden;
+    EXPECT_EQ(Captions(),
+              "Other |Adjustable  frequency  range |Max frequency range (MHz)|Allow transmit|From|to|Read|"
+              "Default|Close");
+    EXPECT_EQ(Text_Of("Text_Freq_L_1") + Text_Of("Text_Freq_H_1"), " 400 480");
 
     Fill_Randomly(Radio_Table(), 5);
-    Radio_Table()[9] = {1, 2, 0, 1, 9, 9, 4, 0, 0, 4, 8, 0, 0, 0, 0, 7};
+    // The UHF lower limit is not held as digits; it reads 400 + 15 and must stay as the radio has it.
+    Radio_Table()[9] = {1, 2, 0, 1, 9, 9, 4, 0, 15, 4, 8, 0, 0, 0, 0, 7};
     Click("Command_read");
     Wait();
     Messages();
     Packet expected(Prog_Head.begin(), Prog_Head.end());
     std::ranges::copy(Hex("06 53 3C 80 40 06"), std::back_inserter(expected));
     EXPECT_EQ(Cable.Sent_Bytes(), expected);
-    EXPECT_EQ(Adjusted(), (Changes{{{9, 1}, 2}, {{9, 4}, 9}, {{9, 15}, 7}}));
+    EXPECT_EQ(Adjusted(), (Changes{{{9, 1}, 2}, {{9, 4}, 9}, {{9, 8}, 15}, {{9, 15}, 7}}));
+    EXPECT_EQ(Text_Of("Text_Freq_L_1"), " 415");
 
     // The radio's limits lie outside the bounds, and passing through them costs nothing.
     Click("Text_Freq_L_0");
@@ -67,7 +82,7 @@ TEST_F(Alignment, Premium_Shows_And_Exchanges_The_Range_Row_Alone) {
     Click("Command_write");
     Wait();
     EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete writing optional parameters to the transceiver."});
-    EXPECT_EQ(Radio_Table()[9], (Row{1, 2, 0, 1, 9, 9, 4, 0, 0, 4, 7, 0, 0, 0, 0, 7}));
+    EXPECT_EQ(Radio_Table()[9], (Row{1, 2, 0, 1, 9, 9, 4, 0, 15, 4, 7, 0, 0, 0, 0, 7}));
     ASSERT_EQ(Cable.Sent.size(), 8 + 21);
     EXPECT_EQ(Cable.Sent[28].at - Cable.Sent[8].at, 200ms);
 }
@@ -88,7 +103,10 @@ TEST_F(Alignment, A_Refused_Limit_Becomes_The_Bound_Which_Is_Stored_Once_It_Is_L
 
 TEST_F(Alignment, Every_Page_Edits_Its_Own_Rows) {
     Open_In(Standard_Edition());
-    EXPECT_EQ(Text_Of("Command_def"), "默认值");
+    // In English too.
+    EXPECT_EQ(
+        Captions(),
+        "发射功率调整（高功率）|频率范围限制|最大工作频率范围(MHZ)|发射允许 |从|到|读  取|默认值|关  闭");
     Type("Text1_0", "9");
     Click_Tab(1);
     EXPECT_EQ(Windows().Find(Window::Alignment)->windowTitle(), "发射功率调整（低功率）");
@@ -157,9 +175,32 @@ TEST_F(Alignment, Each_Request_Is_Served_With_Its_Own_Name) {
 
 TEST_F(Alignment, A_Load_Waits_For_The_Write_And_A_Bad_File_Changes_Nothing) {
     Open_In(Standard_Edition());
-    State.Open_File_Req = File_Request{"missing.adj"};
+    Type("Text1_0", "9");
+    const auto create = [](const char* name, const QByteArray& content) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    create("short.adj", QByteArray(" 7 ").repeated(255));
+    create("high.adj", QByteArray(" 7 ").repeated(255) + "256");
+    create("word.adj", "1.5" + QByteArray(" 7 ").repeated(255));
+    const std::pair<const char*, QString> loads[] = {
+        {"missing.adj", "The file cannot be read:"},
+        {"short.adj", "The file is too short. It holds 255 of 256 numbers:"},
+        {"high.adj", "256 in line 1 of the file is outside 0 to 255:"},
+        {"word.adj", "\"1.5\" in line 1 of the file is not a whole number:"},
+    };
+    for (const auto& [name, why] : loads) {
+        State.Open_File_Req = File_Request{name};
+        Wait(500ms);
+        EXPECT_EQ(Messages(), Said{"Operate prompt|" + why + '\n' + name});
+        EXPECT_EQ(Adjusted(), (Changes{{{0, 0}, 9}})) << name;
+    }
+    State.Save_File_Req = File_Request{"no folder/a.adj"};
     Wait(500ms);
-    EXPECT_EQ(Messages(), Said{"Operate prompt|The file cannot be read:\nmissing.adj"});
+    EXPECT_TRUE(
+        Messages().join("").startsWith("Operate prompt|The file could not be saved:\nno folder/a.adj"));
+    Click("Command_def");
 
     ASSERT_FALSE(File_Write("zeros.adj", File_Form::Adj_File, Adj_Table{}));
     Erase(Radio_Table());
