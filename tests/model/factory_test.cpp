@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/channels.h"
+#include "model/fm.h"
 #include "model/shared_state.h"
+#include "model/tone2.h"
 #include "model/tone5.h"
 #include "tests/support/bytes.h"
 
@@ -138,6 +140,26 @@ TEST(Factory, Defaults_Keep_The_Bytes_That_Have_No_Factory_Value) {
         EXPECT_EQ(Opt_Data(image, slot).Get(), 0) << slot;
     for (const int row : {241, 243, 256, 576, 591})
         EXPECT_EQ(image[row][15], 77) << row;
+}
+
+// The two-tone editor stores each decode tone that the user types this way, at the ends of its range too.
+TEST(Factory, A_Decode_Tone_And_A_Station_Name_Change_Only_Their_Own_Bytes) {
+    Image before;
+    before.fill(Row_With({}, 77));
+    Image image = before;
+    Tone2_Freq2Dat(image, 5, 2, 3000);  // 767.9996 ticks
+    Tone2_Freq2Dat(image, 6, 3, 300);   // 7679.996 ticks
+    FM_Name2Dat("  AB  ", FM_Rec(image, 3));
+    EXPECT_EQ(Changed(before, image), (Changes{{{757, 4}, 0xB8},
+                                               {{757, 5}, 0x0B},
+                                               {{757, 12}, 0x00},
+                                               {{757, 13}, 0x03},
+                                               {{758, 6}, 0x2C},
+                                               {{758, 7}, 0x01},
+                                               {{758, 14}, 0x00},
+                                               {{758, 15}, 0x1E},
+                                               {{771, 8}, 'A'},
+                                               {{771, 9}, 'B'}}));
 }
 
 }  // namespace
