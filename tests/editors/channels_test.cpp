@@ -1,8 +1,10 @@
 #include "model/channels.h"
 
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app/files/number_file.h"
 #include "editors/channels/channel_columns.h"
@@ -61,6 +63,35 @@ TEST(Channel_Entry, Tones_And_Received_Names) {
     EXPECT_EQ(Received_Name_Text(Row_With({255, 'C'})), "");
 }
 
+TEST(Channel_Columns, A_Tone_Word_Shows_In_One_Of_Three_Forms_Or_Not_At_All) {
+    const struct {
+        const char* word;  // low byte first
+        const char* rx;
+        const char* tx;
+    } cases[] = {
+        {"00 00", "OFF", "OFF"},
+        {"FF FF", "OFF", "OFF"},
+        {"00 01", "25.6", "25.6"},
+        {"E8 03", "100.0", "100.0"},
+        {"75 03", "88.5", "88.5"},
+        {"FF 7F", "3276.7", "3276.7"},
+        {"01 00", "  D023N   ", "D023N"},
+        {"D2 00", " D754I   ", "D754I"},
+        {"D3 00", "", ""},
+        {"FF 00", "", ""},
+        {"00 80", "", ""},
+        {"00 FE", "", ""},
+        {"FE FF", "", ""},
+    };
+    for (const auto& test : cases) {
+        Row record = Repeater;
+        std::ranges::copy(Hex(test.word), record.begin() + 8);
+        std::ranges::copy(Hex(test.word), record.begin() + 10);
+        EXPECT_EQ(Chann_Dat2Cell(record, Column::Rx_Tone), test.rx) << test.word;
+        EXPECT_EQ(Chann_Dat2Cell(record, Column::Tx_Tone), test.tx) << test.word;
+    }
+}
+
 class Channels : public App_Test {
 protected:
     Channels() {
@@ -104,6 +135,11 @@ TEST_F(Channels, A_Whole_Channel_Is_Entered_With_Enter) {
 }
 
 TEST_F(Channels, An_Empty_Channel_Takes_No_Tx_Frequency_And_No_Name) {
+    Click(Chann, 30, Column::Band);
+    Pick("Combo_edit", "VHF/UHF");
+    Click(Chann, 30, Column::Tx_Tone);
+    EXPECT_FALSE(Find("Combo_edit").isVisible() || Find("Text_Edit").isVisible());
+
     Type(Chann, 20, Column::Tx_Freq, "145\r");
     EXPECT_EQ(Messages(), Said{"Operate prompt|Please input the receive frequency in advance."});
     EXPECT_EQ(Find<Grid>(Chann).currentIndex(), Find<Grid>(Chann).model()->index(21, Column::Band));
@@ -148,6 +184,14 @@ TEST_F(Channels, Looking_Changes_Nothing_Not_Even_From_A_Stale_Cell) {
     Keys(QString(14, '\r'));
     EXPECT_EQ(Since_Mark(), Changes{});
 
+    // The header row belongs to no channel.
+    auto& grid = Find<Grid>(Chann);
+    Click(Chann, 0, Column::Number);
+    QHeaderView& header = *grid.horizontalHeader();
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                      {header.sectionViewportPosition(Column::Tx_Power) + 4, header.height() / 2});
+    EXPECT_FALSE(Find("Combo_edit").isVisible() || Find("Text_Edit").isVisible());
+
     Click(Chann, 1, Column::Rx_Freq);
     Edata[1] = Edata[12] = Repeater;  // as a whole-radio read would
     Mark();
@@ -167,6 +211,12 @@ TEST_F(Channels, What_Is_Typed_Is_Stored_However_The_Cell_Is_Left) {
         [this] { Windows().Find(Window::Channels)->parentWidget()->close(); },
         [this] { Choose("exit"); },
     };
+    // A tone typed into its list, too.
+    Click(Chann, 0, Column::Rx_Tone);
+    Keys("77.5");
+    Click("Command_save");
+    EXPECT_EQ(Since_Mark(), (Changes{{{0, 8}, 0x07}, {{0, 9}, 0x03}, {{0, 10}, 0x07}, {{0, 11}, 0x03}}));
+
     for (const Action& leave : ways) {
         Windows().Unload(Windows().Names());
         Edata[0] = Repeater;
