@@ -230,9 +230,13 @@ void frm_5tone::Encode_Cell_Edit(Cell cell) {
     const auto is_blank = [&](int column) {
         return MSF_Encode->Cell_Text({cell.row, column}).trimmed().isEmpty();
     };
+    // A click on a code's number also puts away a list left open on the standards page.
+    if (cell.column == 0) {
+        MSF_Chann->Drop_Editor();
+        return;
+    }
     // A code begins with its first frame. What it holds already stays within reach.
-    if (cell.column == 0 ||
-        (cell.column != First_Frame_Column && is_blank(First_Frame_Column) && is_blank(cell.column)))
+    if (cell.column != First_Frame_Column && is_blank(First_Frame_Column) && is_blank(cell.column))
         return;
     const auto pick = [this, cell](int standard) {
         Tone5::Code_Standard.Set(Tone5::Code_Row(State.Edata, cell.row), standard);

@@ -1,3 +1,6 @@
+#include <QHeaderView>
+#include <QTest>
+
 #include "editors/fm/fm_entry.h"
 #include "tests/support/app_test.h"
 
@@ -59,6 +62,40 @@ TEST_F(FM_Editor, Stations_Are_Cleared_Created_Named_And_Emptied) {
     Type("MSF_Chann", 0, 1, "");
     Click("Command_close");
     EXPECT_EQ(Edata[768], Row_With({0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(FM_Editor, The_Header_Opens_Nothing_And_A_Text_Goes_Only_Into_Its_Own_Cell) {
+    Start();
+    Open(Window::FM);
+    QHeaderView& header = *Find<Grid>("MSF_Chann").horizontalHeader();
+    for (int column = 0; column < 3; ++column) {
+        const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                            header.height() / 2);
+        QTest::mouseDClick(header.viewport(), Qt::LeftButton, {}, middle);
+        Settle();
+        EXPECT_FALSE(Find("Text_Edit").isVisible()) << column;
+    }
+    Click("MSF_Chann", 0, 1);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Since_Mark(), Changes{});
+
+    // A station keeps the name it came with when only its frequency changes.
+    Type("MSF_Chann", 0, 1, "95");
+    Type("MSF_Chann", 2, 1, "1e2");
+    Press(Qt::Key_Down);
+    Type("MSF_Chann", 3, 2, "fm");
+    Click("MSF_Chann", 3, 0);
+    EXPECT_EQ(Since_Mark(), (Changes{{{768, 1}, 9},
+                                     {{768, 2}, 5},
+                                     {{768, 3}, 0},
+                                     {{770, 0}, 1},
+                                     {{771, 8}, 255},
+                                     {{771, 9}, 255},
+                                     {{771, 10}, 255},
+                                     {{771, 11}, 'F'},
+                                     {{771, 12}, 'M'}}));
+    EXPECT_EQ(Row_Text("MSF_Chann", 2), "3|100.00000|");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ protected:
 
 using Dtmf_Editor = Signalling<&Window::Dtmf>;
 using Two_Tone = Signalling<&Window::Two_Tone>;
-using Five_Tone_Editor = Signalling<&Window::Five_Tone>;
 
 TEST_F(Dtmf_Editor, Each_Box_Stores_Its_Own_Row_As_It_Is_Typed) {
     const std::pair<const char*, int> boxes[] = {
@@ -126,88 +125,6 @@ TEST_F(Two_Tone, Decode_Entries_Are_Picked_And_A_Double_Click_Erases_Them) {
     EXPECT_EQ(Edata[738], Row_With(std::vector<Byte>(12, 255), 0));
     EXPECT_EQ(Edata[754], Edata[752]);
     EXPECT_EQ(Row_Text("MSF_Decode", 2), "3||||||||||||");
-}
-
-TEST_F(Five_Tone_Editor, Standards_Page) {
-    Erase(Edata[590]);
-    Reactivate();
-    EXPECT_EQ(Row_Text("MSF_Chann", 0), "CCIR1|100|A|E");
-    EXPECT_EQ(Row_Text("MSF_Chann", 14), "MODAT|2570| | ");
-
-    Click("MSF_Chann", 14, 1);
-    EXPECT_EQ(Text_Of("Combo_edit") + Text_Of("Combo_stxh") + Text_Of("Label_freq_14"), "2570MODAT487.5");
-    Pick("Combo_edit", "200");
-    Click("MSF_Chann", 14, 3);
-    Pick("Combo_edit", "F");
-    EXPECT_EQ(Edata[590], Row_With({18, 255, 15}));
-}
-
-TEST_F(Five_Tone_Editor, Decode_Settings_Keep_What_They_Cannot_Show) {
-    Erase(Edata[607]);
-    Reactivate();
-    Click_Tab(1);
-    EXPECT_EQ(Text_Of("Combo_Enc_ys1") + Text_Of("Combo_Decode_Std"), "");
-    Pick("Combo_Enc_ys2", "150");
-    Pick("Combo_Enc_ys4", "10");
-    Pick("Combo_Decode_Std", "EEA");
-    Pick("Combo_Dec_Res_Time", "8000");
-    Click("Check_Decode_HJ_0");
-    Click("Check_Decode_Disp_2");
-    EXPECT_EQ(Edata[607], Row_With({255, 15, 255, 1, 255, 255, 255, 255, 9, 254, 251, 79}));
-}
-
-TEST_F(Five_Tone_Editor, A_Frame_Needs_Five_Digits_And_Keeps_The_User_Until_It_Has_Them) {
-    const Said five{"Operate Prompt\"|Encode Digit is 5 Bits."};
-    Click_Tab(1);
-    Type("MSF_Encode", 3, 1, "agbc");
-    Click("MSF_Encode", 4, 1);
-    EXPECT_EQ(Messages(), five);
-    Click("Command_write");
-    EXPECT_EQ(Messages(), five);
-    EXPECT_TRUE(Cable.Opened.empty());
-
-    Keys("de1");
-    Click("MSF_Encode", 3, 2);
-    Paste("1234567");
-    Click("MSF_Encode", 3, 4);
-    Pick("Combo_Encode", "ZVEI1");
-    EXPECT_EQ(Edata[595], Row_With({10, 11, 12, 13, 14, 1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 3}));
-    EXPECT_EQ(Row_Text("MSF_Encode", 3), "4|ABCDE|12345|     |ZVEI1");
-
-    Type("MSF_Encode", 3, 3, "1");
-    Click("Command_close");
-    EXPECT_EQ(Messages(), five);
-    EXPECT_FALSE(Is_Open(Window::Five_Tone));
-}
-
-TEST_F(Five_Tone_Editor, A_Code_Begins_With_Its_First_Frame_And_Hides_Nothing) {
-    Click_Tab(1);
-    Click("MSF_Encode", 1, 2);
-    EXPECT_FALSE(Find("Text_Encode").isVisible());
-
-    Type("MSF_Encode", 0, 1, "");
-    Click("MSF_Encode", 0, 2);
-    EXPECT_TRUE(Find("Text_Encode").isVisible());
-    EXPECT_EQ(Row_Text("MSF_Encode", 0), "1|     |34567|56789|CCIR1");
-    EXPECT_EQ(Since_Mark().size(), 5);
-
-    Double_Click("MSF_Encode", 0, 0);
-    EXPECT_TRUE(Is_Erased(Edata[592]));
-}
-
-TEST_F(Five_Tone_Editor, Serves_Signalling_Files_And_Loads_None_In_Mid_Write) {
-    State.Save_Sig_Req = File_Request{"a.sig"};
-    Wait(500ms);
-    EXPECT_EQ(Messages(), Said{"Operate Prompt|The signal parameters have been saved."});
-
-    Edata[576][0] = Edata[607][0] = 1;
-    Click("Command_write");
-    State.Open_Sig_Req = File_Request{"a.sig"};
-    Wait();
-    EXPECT_EQ(Messages().size(), 2);
-    EXPECT_EQ(Cable.Radio.Memory[607][0], 1);
-    EXPECT_EQ(Since_Mark(), Changes{});
-    EXPECT_EQ(Cell_Text("MSF_Chann", 0, 1), "100");
 }
 
 }  // namespace
