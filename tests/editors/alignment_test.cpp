@@ -108,6 +108,7 @@ TEST_F(Alignment, Every_Page_Edits_Its_Own_Rows) {
         Captions(),
         "发射功率调整（高功率）|频率范围限制|最大工作频率范围(MHZ)|发射允许 |从|到|读  取|默认值|关  闭");
     Type("Text1_0", "9");
+    Type("Text1_2", " 7 ");
     Click_Tab(1);
     EXPECT_EQ(Windows().Find(Window::Alignment)->windowTitle(), "发射功率调整（低功率）");
     Type("Text2_15", "");
@@ -121,9 +122,13 @@ TEST_F(Alignment, Every_Page_Edits_Its_Own_Rows) {
     Click_Tab(3);
     Pick("Combo_TXP_Temp", " 255");
     Pick("Combo_Tone_Dev", " 127");
-    EXPECT_EQ(
-        Adjusted(),
-        (Changes{{{0, 0}, 9}, {{3, 15}, 0}, {{5, 15}, 10}, {{6, 9}, 100}, {{8, 11}, 255}, {{8, 12}, 127}}));
+    EXPECT_EQ(Adjusted(), (Changes{{{0, 0}, 9},
+                                   {{0, 2}, 7},
+                                   {{3, 15}, 0},
+                                   {{5, 15}, 10},
+                                   {{6, 9}, 100},
+                                   {{8, 11}, 255},
+                                   {{8, 12}, 127}}));
 
     Click("Command_def");
     EXPECT_EQ(Adjusted(), Changes{});
