@@ -169,6 +169,30 @@ TEST_F(Whole_Radio, Reopening_The_Window_Abandons_Its_Exchange_At_Once) {
     EXPECT_EQ(Since_Mark(), Changes{});
 }
 
+TEST_F(Whole_Radio, A_Read_That_Fails_Leaves_The_Image_And_A_Cancel_Between_Attempts_Ends_It) {
+    Begin("read", Window::Read_Radio);
+    Fill_Randomly(Cable.Radio.Memory, 5);
+    // Each attempt stops halfway, with the blocks before it in hand.
+    Cable.Tamper = [](int, Packet& answer) {
+        answer.size() == 69 && answer[2] >= 0x10 ? answer.clear() : void();
+    };
+    Click("Command_read");
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Fail connect with transceiver."});
+    EXPECT_EQ(Cable.Opened.size(), 4);
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Communication fault.");
+    EXPECT_TRUE(Find<QProgressBar>("ProgressBar1").isVisible());
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar1").value(), 0);
+    EXPECT_EQ(Since_Mark(), Changes{});
+
+    Click("Command_read");
+    Wait(3000ms);
+    Click("Command_Cancel");
+    Wait();
+    EXPECT_FALSE(Is_Open(Window::Read_Radio));
+    EXPECT_EQ(Cable.Opened.size(), 5);
+}
+
 TEST_F(Whole_Radio, A_Write_Checks_The_Bands_First_And_Sends_Fresh_Five_Tone_Tables) {
     Begin("write", Window::Write_Radio);
     Edata[512] = Cable.Radio.Memory[512] = {};
