@@ -176,6 +176,17 @@ TEST_F(Alignment, Each_Request_Is_Served_With_Its_Own_Name) {
     EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete storing optional parameters."});
     EXPECT_TRUE(QFile::exists("second.adj"));
     EXPECT_FALSE(File_Read("image.dat", File_Form::Dat_File, Edata));
+
+    // A dialog outlives the editor, and what it asks waits for the editor to come back.
+    Click("Command_save");
+    Click("Command_close");
+    Confirm_File(Window::Save_Alignment, "later.adj");
+    Wait(1s);
+    EXPECT_FALSE(QFile::exists("later.adj"));
+    Open(Window::Alignment);
+    Wait(500ms);
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete storing optional parameters."});
+    EXPECT_TRUE(QFile::exists("later.adj"));
 }
 
 TEST_F(Alignment, A_Load_Waits_For_The_Write_And_A_Bad_File_Changes_Nothing) {
