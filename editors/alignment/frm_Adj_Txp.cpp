@@ -134,7 +134,10 @@ void frm_Adj_Txp::Table_Read(const QString& path) {
 }
 
 void frm_Adj_Txp::Table_Write(const QString& path) {
-    Tell_Result(*this, File_Write(path, File_Form::Adj_File, State.Adj_Data), File_Saved);
+    // Behind the messages of a load served just before, so that the user meets them in that order.
+    After_Boxes(this, [this, fault = File_Write(path, File_Form::Adj_File, State.Adj_Data)] {
+        Tell_Result(*this, fault, File_Saved);
+    });
 }
 
 }  // namespace zarvo

@@ -163,7 +163,8 @@ TEST_F(Alignment, Each_Request_Is_Served_With_Its_Own_Name) {
     Click("Command_save");
     Confirm_File(Window::Save_Alignment, "copy.adj");
     Wait(500ms);
-    EXPECT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages(), (Said{"Operate Prompt|Succeed fold the optional parameters from file.",
+                                "Operate Prompt|Complete storing optional parameters."}));
     EXPECT_EQ(Text_Of("Text1_0"), "0");
     EXPECT_EQ(QFile("copy.adj").size(), 16 * 50);
 
