@@ -1,5 +1,12 @@
 
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStyle>
+
+#include "app/files/number_file.h"
 #include "editors/signalling/tone2_entry.h"
+#include "model/dtmf.h"
+#include "platform/layout.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -16,6 +23,7 @@ protected:
 
 using Dtmf_Editor = Signalling<&Window::Dtmf>;
 using Two_Tone = Signalling<&Window::Two_Tone>;
+using Signalling_Region = App_Test;
 
 TEST_F(Dtmf_Editor, Each_Box_Stores_Its_Own_Row_As_It_Is_Typed) {
     const std::pair<const char*, int> boxes[] = {
@@ -125,6 +133,165 @@ TEST_F(Two_Tone, Decode_Entries_Are_Picked_And_A_Double_Click_Erases_Them) {
     EXPECT_EQ(Edata[738], Row_With(std::vector<Byte>(12, 255), 0));
     EXPECT_EQ(Edata[754], Edata[752]);
     EXPECT_EQ(Row_Text("MSF_Decode", 2), "3||||||||||||");
+}
+
+// Where the middle of a caption's letters falls across the window; blanks around them only move them.
+int Ink_Centre(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const QString text = label.text();
+    const QRect line =
+        QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                            {metrics.horizontalAdvance(text), metrics.height()}, label.contentsRect());
+    const qsizetype leading = text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+    const QString letters = text.trimmed();
+    const int left = line.left() + metrics.horizontalAdvance(text.left(leading));
+    return label.mapTo(label.window(), QPoint(left + metrics.horizontalAdvance(letters) / 2, 0)).x();
+}
+
+TEST_F(Dtmf_Editor, Each_Right_Has_Its_Heading_Above_Its_Column_In_Both_Languages) {
+    const std::pair<const char*, QString> languages[] = {
+        {"Language_chn", "巡查|监听|遥晕|遥毙|开机"},
+        {"Language_eng", "Inspection|Monitor|Stun|Kill|Revive"},
+    };
+    for (const auto& [language, headings] : languages) {
+        SCOPED_TRACE(language);
+        Click("Command_close");
+        Choose(language);
+        Open(Window::Dtmf);
+        QStringList shown;
+        for (int right = 0; right < Dtmf::Right_Count; ++right) {
+            const auto& heading = Find<QLabel>(Element("Label_xcjtyyybkj", right));
+            shown << heading.text().trimmed();
+            for (const char* column : {"Check_M", "Check_S"}) {
+                const QWidget& box = Find(Element(column, right));
+                EXPECT_LE(std::abs(Ink_Centre(heading) - box.mapTo(box.window(), box.rect().center()).x()), 2)
+                    << column << right;
+                EXPECT_LT(heading.mapTo(heading.window(), heading.rect().bottomLeft()).y(),
+                          box.mapTo(box.window(), QPoint()).y());
+            }
+        }
+        EXPECT_EQ(shown.join('|'), headings);
+    }
+}
+
+// However it is left, a box or a cell that was only looked at stores nothing; one that was typed
+// into is stored before the window closes.
+TEST_F(Two_Tone, What_Was_Only_Looked_At_Stores_Nothing_And_What_Was_Typed_Survives_Closing) {
+    Word_Field{0}.Set(Edata[724], 299);
+    Word_Field{0}.Set(Edata[752], 0x00FF);
+    Edata[737][1] = 7;
+    Reactivate();
+    Mark();
+    Click("MSF_Encode", 4, 1);
+    Click("MSF_Encode", 4, 2);
+    Click_Tab(1);
+    EXPECT_EQ(Text_Of("Text_A"), "255.0");
+    Click("Text_A");
+    Click("MSF_Decode", 1, 2);
+    EXPECT_EQ(Text_Of("Combo_Decode"), "0.None");
+    Click("MSF_Decode", 2, 3);
+    Click("Text_B");
+    Click_Tab(0);
+    EXPECT_EQ(Since_Mark(), Changes{});
+
+    Type("MSF_Encode", 4, 2, "700");
+    Click("Command_close");
+    EXPECT_FALSE(Is_Open(Window::Two_Tone));
+    EXPECT_EQ(Since_Mark(), (Changes{{{724, 8}, 0xBC}, {{724, 9}, 0x02}}));
+}
+
+TEST_F(Two_Tone, Shows_What_A_Data_File_Or_A_Radio_Read_Brought_Once_It_Is_Active_Again) {
+    Image file = Edata;
+    Word_Field{0}.Set(file[720], 2000);
+    ASSERT_FALSE(File_Write("new.dat", File_Form::Dat_File, file));
+    Choose("open");
+    Confirm_File(Window::Open_Data, "new.dat");
+    Messages();
+    Settle();
+    EXPECT_EQ(Cell_Text("MSF_Encode", 0, 1), "2000.0");
+
+    Cable.Radio.Memory[737] = Row_With({11, 3, 16});
+    Choose("read");
+    Use(Window::Read_Radio);
+    Click("Command_read");
+    Wait();
+    Messages();
+    Click("Command_Cancel");
+    Use(Window::Two_Tone);
+    Settle();
+    EXPECT_EQ(Row_Text("MSF_Decode", 1), "2|D-C|3.Alert+Transpond|16|||||||||");
+}
+
+// What no control shows, and odd values that the controls show without storing, go back to the
+// radio as they came, beside the user's edits.
+TEST_F(Signalling_Region, Goes_Back_To_The_Radio_As_It_Came_Beside_The_Edits) {
+    const struct {
+        const char* editor;
+        Region region;
+        std::function<void(Image&)> keep_shown;  // the bytes that a display would tidy, tidied already
+        std::function<void()> edit;
+        std::function<void(Image&)> edited;
+    } cases[] = {
+        {Window::Dtmf, Dtmf_Block,
+         [](Image& image) {
+             for (int row = 656; row <= 686; ++row)
+                 if (row != 671 && (row < 678 || row > 684))
+                     for (Byte& code : image[row])
+                         code %= 16;
+             image[671][0] %= 196;
+             image[671][1] %= 196;
+             image[687][6] %= 40;
+             image[687][7] %= 80;
+         },
+         [this] {
+             Click("Check_Tx");
+             Type("Text_tx_Encode_1", "9");
+             Click("Text_XC");
+         },
+         [](Image& image) {
+             image[687][3] ^= 2;
+             image[657] = Row_With({9});
+         }},
+        {Window::Two_Tone, Tone2_Block,
+         [](Image& image) {
+             for (const int byte : {0, 1, 2})
+                 image[735][byte] %= 101;
+             image[767][0] %= 80;
+         },
+         [this] {
+             Type("MSF_Encode", 0, 2, "1500");
+             Click_Tab(1);
+             Click("MSF_Decode", 3, 1);
+             Pick("Combo_Decode", "C-A");
+             Type("Text_D", "440");
+             Click("Text_A");
+         },
+         [](Image& image) {
+             Word_Field{8}.Set(image[720], 1500);
+             image[739][0] = 6;
+             Word_Field{6}.Set(image[755], 440);
+             Word_Field{14}.Set(image[755], 5236);
+         }},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.editor);
+        Fill_Randomly(test.region.Of(Cable.Radio.Memory), 7);
+        test.keep_shown(Cable.Radio.Memory);
+        Image expected = Cable.Radio.Memory;
+        test.edited(expected);
+
+        Open(test.editor);
+        Click("Command_read");
+        Wait();
+        Messages();
+        test.edit();
+        Click("Command_write");
+        Wait();
+        Messages();
+        EXPECT_EQ(Changed(test.region.Of(expected), test.region.Of(Cable.Radio.Memory)), Changes{});
+        Click("Command_close");
+    }
 }
 
 }  // namespace
