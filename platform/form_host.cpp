@@ -103,9 +103,7 @@ QMdiSubWindow* Form_Host::Frame_For(Form* form) {
 }
 
 void Form_Host::Stand_Free(Form* form) {
-    // A fixed border, with a close button alone.
-    form->setParent(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    form->setParent(this, Qt::Dialog);
     form->setFixedSize(form->sizeHint());
     form->move(screen()->availableGeometry().center() - form->rect().center());
     form->show();
