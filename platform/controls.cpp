@@ -167,11 +167,24 @@ void Pick_List::inputMethodEvent(QInputMethodEvent* event) {
         QComboBox::inputMethodEvent(event);
 }
 
+// A list that shows a text of its own opens wherever it is clicked, not on its arrow alone. It opens
+// once the button is up, since the release would otherwise close the popup again at once.
+bool Pick_List::Opens_On_Release(const QMouseEvent& event) const {
+    return isEditable() && !Keys && event.button() == Qt::LeftButton;
+}
+
 void Pick_List::mousePressEvent(QMouseEvent* event) {
-    if (isEditable() && !Keys && event->button() == Qt::LeftButton)
-        showPopup();
+    if (Opens_On_Release(*event))
+        event->accept();
     else
         QComboBox::mousePressEvent(event);
+}
+
+void Pick_List::mouseReleaseEvent(QMouseEvent* event) {
+    if (!Opens_On_Release(*event))
+        QComboBox::mouseReleaseEvent(event);
+    else if (rect().contains(event->position().toPoint()))
+        showPopup();
 }
 
 void Pick_List::wheelEvent(QWheelEvent* event) {

@@ -68,10 +68,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void Use_Text_Field(bool wanted);
+    bool Opens_On_Release(const QMouseEvent& event) const;
 
     QStringListModel* Entries;
     int Text_Width = 0;

@@ -20,6 +20,8 @@ struct Region_Case {
     Region written;
     QString last_read, read_label, last_written, written_message, written_label;
     int final_percent;
+    // Rows of codes that every redraw closes up, so that a mark which is no code is dropped.
+    std::vector<int> closed_up{};
 };
 
 const Region_Case Regions[] = {
@@ -31,7 +33,8 @@ const Region_Case Regions[] = {
      "31",
      "Complete writing optional parameters to the transceiver.",
      "Complete writing optional parameters ",
-     96},
+     96,
+     {237, 238, 239}},
     {Window::Dtmf,
      {656, 32},
      {656, 32},
@@ -104,7 +107,14 @@ TEST_F(Editor_Frame, Each_Editor_Exchanges_Its_Own_Region_And_Nothing_Else) {
         Cable.Tamper = [&](int, Packet&) { label_before_last_reply = Text_Of("Label_tr_count"); };
         Click("Command_read");
         Wait();
-        EXPECT_EQ(Rows_Stamped(Edata, 200), Rows_Of(test.read));
+        std::vector<int> kept = Rows_Of(test.read);
+        std::erase_if(kept, [&](int row) { return std::ranges::count(test.closed_up, row) > 0; });
+        EXPECT_EQ(Rows_Stamped(Edata, 200), kept);
+        for (const int row : test.closed_up) {
+            Row codes = Cable.Radio.Memory[row];
+            codes.back() = Erased;
+            EXPECT_EQ(Edata[row], codes) << row;
+        }
         EXPECT_EQ(label_before_last_reply, "Reading " + test.last_read + " Data Block");
         EXPECT_EQ(Text_Of("Label_tr_count"), test.read_label);
         EXPECT_TRUE(bar.isVisible() && bar.value() == 100);

@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "editors/options/vfo_entry.h"
@@ -13,6 +15,82 @@ protected:
 
     void Leave() { Click("Text_PttId_End"); }
 };
+
+using Option_Texts = App_Test;
+
+// The window takes its language when it opens, and keeps it until it is opened again.
+TEST_F(Option_Texts, Lists_And_Captions_Come_In_The_Language_Of_The_Opening) {
+    const struct {
+        const char* control;
+        int count;  // 0 for a caption
+        int position;
+        const char *chinese, *english;
+    } texts[] = {
+        {"Combo_Tdr", 2, 0, "关闭", "OFF"},
+        {"Combo_Sql_le", 10, 9, "9", "9"},
+        {"Combo_tot", 40, 3, "60", "60"},
+        {"Combo_Toa", 11, 0, "关闭", "OFF"},
+        {"Combo_Abr", 51, 0, "关", "OFF"},
+        {"Combo_Dtmfst", 4, 0, "关闭", "OFF All "},
+        {"Combo_Dtmfst", 4, 3, "按键侧音+发身份码侧音", "KB DTMFST + Send ANI DTMFST"},
+        {"Combo_Pri_Ch", 200, 9, "CH-009", "CH-009"},
+        {"Combo_Emc_Ch", 200, 199, "CH-199", "CH-199"},
+        {"Combo_Sc_rev", 3, 0, "时间", "TO"},
+        {"Combo_Ptt_id", 4, 3, "两者均发", "BOTH"},
+        {"Combo_Ptt_lt", 31, 30, "30", "30"},
+        {"Combo_Emc_Tp", 3, 2, "现场+远程", "Both"},
+        {"Combo_ring", 11, 0, "关", "OFF"},
+        {"Combo_MDF_B", 3, 2, "信道名称+信道号", "Channel+Name"},
+        {"Combo_PonMsg", 3, 1, "显示字符", "MSG"},
+        {"Combo_tx_led", 4, 2, "橙色", "Orange"},
+        {"Combo_ANI_L", 3, 0, "3", "3"},
+        {"Combo_REP_S", 4, 2, "1750Hz", "1750Hz"},
+        {"Combo_REP_M", 5, 0, "关", "OFF"},
+        {"Combo_txp_b", 2, 0, "高功率", "HIGH"},
+        {"Combo_Band_A", 2, 1, "UHF", "UHF"},
+        {"Combo_r_ctdcs_a", 261, 0, "关", "OFF"},
+        {"Combo_t_ctdcs_b", 261, 1, "67.0", "67.0"},
+        {"Combo_wn_a", 2, 1, "窄带", "NARROR"},
+        {"Combo_sft_d_a", 3, 0, "关", "OFF"},
+        {"Combo_sft_d_b", 3, 1, "加频", "+"},
+        {"Combo_Offset_A", 2000, 1981, "99.050MHZ", "99.050MHZ"},
+        {"Combo_step_b", 5, 1, "6.25 KHZ", "6.25 KHZ"},
+        {"Combo_OptSig_b", 4, 0, "关", "OFF"},
+        {"Combo_Spmute_a", 3, 1, "哑音与可选信令", "QT/DQT AND OPTSIG"},
+        {"Combo_S_info_b", 15, 14, "15", "15"},
+        {"Combo_Scr_a", 2, 0, "关闭", "OFF"},
+        {"Frame_A", 0, 0, "Ａ段频率模式", "A Band Frequency Mode"},
+        {"Label_MDF_A", 0, 0, "A 段信道显示方式", "A Channel Disp Way"},
+        {"Label_REP_M", 0, 0, "中继转发条件", "Relay Condition "},
+        {"Label_Toa", 0, 0, "发射结束预警（秒）", "TOT Pre-Alart[S]"},
+        {"Label_ANI_L", 0, 0, "身份码长", "Lang"},
+        {"Label_Ponmsg_Txt", 0, 0, "开机显示字符", "Power-On Message"},
+        {"Label28", 0, 0, "MHZ", "MHZ"},
+        {"Command_write", 0, 0, "写  入", "Write"},
+    };
+    const auto check = [&](bool chinese) {
+        for (const auto& text : texts) {
+            const QString expected = chinese ? text.chinese : text.english;
+            if (text.count == 0) {
+                EXPECT_EQ(Text_Of(text.control), expected) << text.control;
+                continue;
+            }
+            const auto& list = Find<QComboBox>(text.control);
+            EXPECT_EQ(list.count(), text.count) << text.control;
+            EXPECT_EQ(list.itemText(text.position), expected) << text.control << ' ' << text.position;
+        }
+    };
+    Launch();
+    Use(Window::Options);
+    check(true);
+    Choose("Language_eng");
+    Reactivate();
+    check(true);
+    Click("Command_close");
+    Open(Window::Options);
+    EXPECT_EQ(Windows().Find(Window::Options)->windowTitle(), "Optional Features");
+    check(false);
+}
 
 TEST(Vfo_Entry, Typed_Frequencies) {
     const struct {
@@ -126,6 +204,28 @@ TEST_F(Options, Drawing_Leaves_Good_Data_Alone) {
 
     Pick("Combo_Offset_A", "00.600MHZ");
     EXPECT_EQ(Slice(Edata[240], 8, 6), Hex("0 0 0 6 0 0"));
+}
+
+TEST_F(Options, A_List_That_Shows_A_Value_Of_Its_Own_Still_Opens_On_A_Click) {
+    Open(Window::Options);
+    auto& list = Find<QComboBox>("Combo_Offset_A");
+    const QPoint middle = list.rect().center();
+    QTest::mousePress(&list, Qt::LeftButton, {}, middle);
+    // Whatever popup is open by now takes the release, as it does on a desktop.
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* under = popup ? popup : &list;
+    QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFromGlobal(list.mapToGlobal(middle)));
+    EXPECT_TRUE(list.view()->isVisible());
+}
+
+TEST_F(Options, Every_Redraw_Closes_Up_The_Codes_Even_When_They_Read_The_Same) {
+    Open(Window::Options);
+    Edata[238] = Row_With({1, 2, 255, 3, 4, 5});
+    Edata[239] = Row_With({16});
+    Reactivate();
+    EXPECT_EQ(Text_Of("Text_PttId_Begin"), "12345");
+    EXPECT_EQ(Edata[238], Row_With({1, 2, 3, 4, 5}));
+    EXPECT_EQ(Edata[239], Row_With({}));
 }
 
 TEST_F(Options, An_Erased_Block_Becomes_What_Is_Shown) {
