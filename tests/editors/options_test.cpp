@@ -296,6 +296,21 @@ TEST_F(Options, The_Ani_Warning_Comes_Once_And_Never_Keeps_The_Window_Open) {
     EXPECT_EQ(Edata[237], Row_With({1}));
 }
 
+TEST_F(Options, Its_Exchange_Keeps_The_Program_Open_Whichever_Way_It_Is_Left) {
+    const Said refused{"Operate prompt|Read-write operating，don't close the window.,"};
+    Open(Window::Options);
+    Click("Command_read");
+    for (const char* exit : {"Menu_Exit", "File_exit", "exit"}) {
+        Choose(exit);
+        EXPECT_EQ(Messages(), refused) << exit;
+        EXPECT_TRUE(Main->isVisible() && Is_Open(Window::Options)) << exit;
+    }
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete reading the data from transceiver."});
+    Choose("exit");
+    EXPECT_FALSE(Main->isVisible());
+}
+
 TEST_F(Options, Default_Starts_From_The_Image_As_It_Is_Now) {
     Open(Window::Options);
     Edata[225][0] = 1;
