@@ -84,6 +84,11 @@ TEST_F(Option_Texts, Lists_And_Captions_Come_In_The_Language_Of_The_Opening) {
     Use(Window::Options);
     check(true);
     Choose("Language_eng");
+    Type("Text_ANI", "1");
+    Click("Text_PttId_End");
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|ANI ID code length is 3 to 5 digit."});
+    Type("Text_ANI", "123");
+    Click("Text_PttId_End");
     Reactivate();
     check(true);
     Click("Command_close");
