@@ -23,6 +23,16 @@ QString Drive_Of(const QString& folder, const QComboBox& drives) {
     return innermost;
 }
 
+// Blanks alone: a wide blank or a tab at an end is part of the name, and so fails its checks.
+QString Trim_Blanks(const QString& text) {
+    const qsizetype first =
+        std::ranges::find_if(text, [](QChar character) { return character != ' '; }) - text.begin();
+    qsizetype end = text.size();
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    return text.sliced(first, end - first);
+}
+
 }  // namespace
 
 File_Dialog::File_Dialog(Shared_State& state, const File_Dialog_Kind& kind, Confirm confirm)
@@ -91,7 +101,7 @@ void File_Dialog::Dir1_Change() {
 }
 
 void File_Dialog::Command_enter_Click() {
-    const QString name = Text1->text().trimmed();
+    const QString name = Trim_Blanks(Text1->text());
     const QString suffix = Kind.suffix;
     if (std::ranges::any_of(name, [](QChar character) { return QString("*$\\/#").contains(character); }))
         Tell({Kind.bad_character});

@@ -84,6 +84,12 @@ TEST_F(File_Dialogs, Every_Kind_Checks_The_Name_In_Its_Own_Words) {
             Confirm_File(kind.name, name);
             EXPECT_EQ(Messages(), Said{"Operate prompt|" + kind.bad_suffix});
         }
+        // Only blanks come off the ends: a wide blank after the name stays and hides the suffix.
+        Use(kind.name);
+        Click("Text1");
+        Paste('a' + kind.suffix + QChar(0x3000));
+        Click("Command_enter");
+        EXPECT_EQ(Messages(), Said{"Operate prompt|" + kind.bad_suffix});
         Click("Command_close");
     }
     EXPECT_EQ(Windows().Names(), QStringList{});
