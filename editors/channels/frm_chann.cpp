@@ -63,9 +63,11 @@ void frm_chann::Show_Read() {
     // Taken first, because drawing erases the names of the empty channels.
     const QStringList names = Items(
         Chann_Count, [this](int channel) { return Received_Name_Text(Chann_Name(State.Edata, channel)); });
-    Data2Form();
-    for (int channel = 0; channel < Chann_Count; ++channel)
+    // Only the rows are drawn: a cell that is being edited keeps its editor and what was typed there.
+    for (int channel = 0; channel < Chann_Count; ++channel) {
+        Row_Show(channel);
         MSF_Chann->Set_Text({channel, Column::Name}, names[channel]);
+    }
 }
 
 void frm_chann::Row_Show(int channel) {

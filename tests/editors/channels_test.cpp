@@ -301,6 +301,17 @@ TEST_F(Channels, A_Read_Alternates_Data_And_Names_And_Shows_The_Names_As_Receive
     EXPECT_EQ(Cell_Text(Chann, 0, Column::Name) + Cell_Text(Chann, 50, Column::Name), "");
 }
 
+TEST_F(Channels, What_Is_Typed_During_A_Read_Waits_For_Its_Cell_To_Be_Left) {
+    Click("Command_read");
+    Type(Chann, 0, Column::Name, "zz");
+    Wait();
+    Messages();
+    EXPECT_TRUE(Find("Text_Edit").isVisible());
+    EXPECT_EQ(Find<Grid>(Chann).currentIndex(), Find<Grid>(Chann).model()->index(0, Column::Name));
+    Click(Chann, 1, Column::Number);
+    EXPECT_EQ(Slice(Edata[256], 0, 6), Hex("5A 5A FF FF FF FF"));
+}
+
 TEST_F(Channels, A_Write_Sends_Each_Channel_With_Its_Name_After_The_Band_Check) {
     State.Limits.Vhf_Min = 146;
     Click("Command_write");
