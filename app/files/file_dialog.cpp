@@ -49,7 +49,11 @@ File_Dialog::File_Dialog(Shared_State& state, const File_Dialog_Kind& kind, Conf
 
     const Action enter = [this] { Command_enter_Click(); };
     Text1->On_Enter = enter;
-    Drive1->On_Pick = [this](int) { Dir1->Set_Path(Drive1->currentText()); };
+    // Picking the drive that holds the folder again changes nothing.
+    Drive1->On_Pick = [this](int) {
+        if (Drive1->currentText() != Drive_Of(Dir1->Path(), *Drive1))
+            Dir1->Set_Path(Drive1->currentText());
+    };
     connect(Dir1, &QTreeWidget::currentItemChanged, this, &File_Dialog::Dir1_Change);
     const auto take_name = [this] {
         for (const QListWidgetItem* file : File1->selectedItems())

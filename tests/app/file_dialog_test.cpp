@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -39,6 +40,8 @@ TEST_F(File_Dialogs, Save_Then_Open_From_The_Lists) {
     auto& files = Find<QListWidget>("File1");
     EXPECT_EQ(files.count(), 0);
     Enter_Only_Subfolder();
+    // The drive that holds the folder, picked again, is no change of drive.
+    Pick("Drive1", Find<QComboBox>("Drive1").currentText());
     files.setCurrentRow(0);
     EXPECT_EQ(Text_Of("Text1"), "van %2.DAT");
     Click("Command_enter");
