@@ -190,6 +190,18 @@ TEST_F(Engine, Only_An_Acknowledgement_After_The_Whole_Packet_Counts) {
     EXPECT_TRUE(Small_Matches_Radio());
 }
 
+TEST_F(Engine, A_Port_Lost_Before_A_Retry_Ends_The_Exchange_There) {
+    Cable.Tamper = Silence;
+    Link.Start(Whole_Read_Plan(State.Edata));
+    Cable.Advance(2000ms);
+    Cable.Ports = {};
+    Cable.Advance(100s);
+    EXPECT_EQ(Ends, std::vector{Outcome::Port_Error});
+    EXPECT_EQ(Ended_At, 15ms + 1000ms + 3000ms);
+    EXPECT_EQ(Cable.Opened.size(), 1);
+    EXPECT_FALSE(Link.Is_Exchanging());
+}
+
 TEST_F(Engine, A_New_Start_Cancels_The_Pending_Retry) {
     Cable.Tamper = Silence;
     Link.Start(Whole_Write_Plan(State.Edata));

@@ -159,6 +159,19 @@ TEST_F(Whole_Radio, A_Read_Goes_On_Under_The_Boxes_That_Refuse_To_Disturb_It) {
     EXPECT_EQ(Text_Of("Label_tr_count"), "Read Data is Ok ！");
 }
 
+TEST_F(Whole_Radio, An_Open_Window_Keeps_Its_Captions_But_Speaks_The_New_Language) {
+    Begin("read", Window::Read_Radio);
+    Choose("Language_chn");
+    Click("Command_read");
+    EXPECT_EQ(Text_Of("Label_tr_count"), "正在与对讲机联络 ！");
+    Wait();
+    EXPECT_EQ(Messages(), Said{"操作提示|从对讲机中读取数据完毕 ！"});
+    EXPECT_EQ(Text_Of("Label_tr_count"), "数据读出正常 ！");
+    EXPECT_EQ(Windows().Find(Window::Read_Radio)->windowTitle(), "Read Data From Radio");
+    EXPECT_EQ(Text_Of("Command_read") + Text_Of("Command_Cancel") + Text_Of("Command_Help"),
+              "ReadCancelHelp");
+}
+
 TEST_F(Whole_Radio, Reopening_The_Window_Abandons_Its_Exchange_At_Once) {
     Begin("read", Window::Read_Radio);
     Click("Command_read");
