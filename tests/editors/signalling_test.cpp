@@ -113,6 +113,39 @@ TEST_F(Two_Tone, A_Tone_Box_Stores_Into_The_Code_It_Was_Typed_For) {
     EXPECT_EQ(Text_Of("Frame_Dec_xx") + Text_Of("Text_A"), " 1 Decode 2 Tone Frequency1981.0");
 }
 
+// A tone that the radio cannot decode is cleared in hertz and in ticks, and the user is sent back.
+TEST_F(Two_Tone, A_Tone_Box_Takes_Seven_Keys_And_Clears_A_Tone_Out_Of_Range) {
+    Click_Tab(1);
+    Type("Text_A", "12a34567890\b");
+    EXPECT_EQ(Text_Of("Text_A"), "1234567");
+
+    Image expected = Edata;
+    for (const int byte : {0, 1, 8, 9, 4, 5, 12, 13})
+        expected[752][byte] = Erased;
+    Type("Text_A", "3001.5");
+    Click("Text_B");
+    EXPECT_EQ(Messages(), Said{"Operate Prompt\"|Frequency range 300Hz to 3000Hz"});
+    EXPECT_EQ(Focus_Name(), "Text_A");
+    EXPECT_EQ(Text_Of("Text_A"), "");
+
+    Type("Text_C", "");
+    Click("Text_D");
+    EXPECT_EQ(Messages(), Said{});
+    EXPECT_EQ(Changed(expected, Edata), Changes{});
+}
+
+// Timings beyond their lists are shown as the last item, and the radio is given what is shown.
+TEST_F(Two_Tone, An_Erased_Region_Shows_Empty_Tones_And_The_Longest_Times) {
+    Erase(Tone2_Block.Of(Edata));
+    Mark();
+    Reactivate();
+    EXPECT_EQ(Row_Text("MSF_Encode", 0), "1||");
+    EXPECT_EQ(QStringList({Text_Of("Combo_Enc_ys1"), Text_Of("Combo_Enc_ys2"), Text_Of("Combo_enc_ys3"),
+                           Text_Of("Combo_Dec_Res_Time"), Text_Of("Text_A")}),
+              QStringList({"1000", "1000", "1000", "8000", ""}));
+    EXPECT_EQ(Since_Mark(), (Changes{{{735, 0}, 100}, {{735, 1}, 100}, {{735, 2}, 100}, {{767, 0}, 79}}));
+}
+
 TEST_F(Two_Tone, Decode_Entries_Are_Picked_And_A_Double_Click_Erases_Them) {
     Edata[738] = Row_With({12, 7, 17}, 0);
     Reactivate();
