@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QProcess>
 #include <QRadioButton>
@@ -50,24 +51,28 @@ Form_setup::Form_setup(const Desk& desk, Identification& identification)
     : Form(desk.state, Border::Close_Only) {
     setWindowTitle(Say({"通讯端口设置", "Communication Port Setup"}));
 
-    auto* ports = new QButtonGroup(this);
+    Ports = new QButtonGroup(this);
     auto* table = new QGridLayout;
     table->setContentsMargins(16, 8, 16, 8);
     for (int number = 1; number <= Port_Count; ++number) {
         auto* option = Named<QRadioButton>(QString("Option%1").arg(number));
         option->setText(Port_Caption(number, fontMetrics()));
         option->setChecked(number == State.Comm_Port);
-        ports->addButton(option, number);
+        Ports->addButton(option, number);
         table->addWidget(option, (number - 1) % 6, (number - 1) / 6);
     }
 
-    Lay_Out(*this, Frame("Frame1", Say({"端口设置", "Port Setup"}), table),
-            [this, ports, &desk, &identification] {
-                State.Comm_Port = ports->checkedId();
-                desk.status_bar.Clear_Radio();
-                if (identification.Ident_Restart())
-                    Unload();
-            });
+    Lay_Out(*this, Frame("Frame1", Say({"端口设置", "Port Setup"}), table), [this, &desk, &identification] {
+        State.Comm_Port = Ports->checkedId();
+        desk.status_bar.Clear_Radio();
+        if (identification.Ident_Restart())
+            Unload();
+    });
+}
+
+void Form_setup::Form_Load() {
+    if (QAbstractButton* current = Ports->checkedButton())
+        current->setFocus();
 }
 
 QRect Form_setup::Place(const Workspace& space) const {

@@ -4,6 +4,8 @@
 #include "app/desk.h"
 #include "app/identification.h"
 
+class QButtonGroup;
+
 namespace zarvo {
 
 // Chooses the serial port for the rest of the run.
@@ -13,6 +15,11 @@ public:
 
 protected:
     QRect Place(const Workspace& space) const override;
+    // The keys then start from the port in use: a Space on the first button would choose COM1.
+    void Form_Load() override;
+
+private:
+    QButtonGroup* Ports;
 };
 
 // Chooses the VHF limits by band type. No command opens it.

@@ -99,6 +99,7 @@ TEST_F(Main_Window, The_Port_Dialog_Works_While_An_Identification_Holds_The_Old_
     Use(Window::Port_Setup);
     Choose("proc_setup");
     EXPECT_TRUE(Find<QRadioButton>("Option8").isChecked());
+    EXPECT_EQ(Focus_Name(), "Option8");
     Click("Command_ok");
     Wait(1s);
     EXPECT_EQ(Panel(2), "");
