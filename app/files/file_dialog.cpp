@@ -24,13 +24,12 @@ QString Drive_Of(const QString& folder, const QComboBox& drives) {
 }
 
 // Blanks alone: a wide blank or a tab at an end is part of the name, and so fails its checks.
-QString Trim_Blanks(const QString& text) {
-    const qsizetype first =
-        std::ranges::find_if(text, [](QChar character) { return character != ' '; }) - text.begin();
-    qsizetype end = text.size();
-    while (end > first && text[end - 1] == ' ')
-        --end;
-    return text.sliced(first, end - first);
+QString Trim_Blanks(QString text) {
+    while (text.startsWith(' '))
+        text.remove(0, 1);
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
 }
 
 }  // namespace
