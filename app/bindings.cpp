@@ -39,16 +39,16 @@ QCheckBox* Bindings::Check(const QString& name, const QString& caption, Field fi
     return box;
 }
 
-Text_Box* Bindings::Code_Box(const QString& name, Row& row, bool any_key) {
+Text_Box* Bindings::Code_Box(const QString& name, Row& row, bool any_key, Code_Redraw redraw) {
     auto* box = new Text_Box(name, Row_Bytes + 2);
     box->setMaxLength(Row_Bytes);
     box->Keys = [any_key](QChar key, const QString& text) {
         return text.size() < Row_Bytes && (any_key || Cov_Chr2Dtmf(key.toLatin1()) != Erased);
     };
     box->On_Change = [box, &row] { Dtmf_Store(row, Narrow(box->text())); };
-    Add([box, &row] {
+    Add([box, &row, redraw] {
         const std::string digits = Dtmf_Text(row);
-        if (box->text() != Qt_Text(digits))
+        if (box->text() != Qt_Text(digits) || (redraw == Code_Redraw::Stores_Every_Code && !digits.empty()))
             Dtmf_Store(row, digits);
         box->Show(Qt_Text(digits));
     });

@@ -17,6 +17,10 @@ namespace zarvo {
 // What a list makes of a byte that is beyond its last position.
 enum class Beyond_List { Becomes_Last, Shown_Empty };
 
+// When a redraw of a code box stores its row again, closed up. A window that builds the text from an
+// empty box up stores every code it shows; one that sets the text at once stores only a changed text.
+enum class Code_Redraw { Stores_A_Change, Stores_Every_Code };
+
 class Bindings {
 public:
     Pick_List* List(const QString& name, const QStringList& items, Field field,
@@ -24,7 +28,8 @@ public:
     QCheckBox* Check(const QString& name, const QString& caption, Field field);
 
     // Up to 16 DTMF digits. With `any_key`, other characters can be typed too and vanish at the next Show.
-    Text_Box* Code_Box(const QString& name, Row& row, bool any_key = false);
+    Text_Box* Code_Box(const QString& name, Row& row, bool any_key = false,
+                       Code_Redraw redraw = Code_Redraw::Stores_A_Change);
 
     // For a control with a rule of its own.
     void Add(Action show) { Shows.push_back(std::move(show)); }

@@ -1,6 +1,5 @@
 #include "editors/options/frm_option.h"
 
-#include "model/characters.h"
 #include "platform/focus.h"
 #include "platform/qt_strings.h"
 
@@ -69,14 +68,9 @@ Field_List* frm_option::Setting_Fields(const std::vector<Setting>& settings) {
 
 void frm_option::Add_Code_Boxes(Field_List& fields) {
     const auto add = [&](const char* label, Text caption, const char* name, Opt_Slot slot) {
-        Row& row = Opt_Row(State.Edata, slot);
-        Text_Box* box = Bound.Code_Box(name, row, /*any_key=*/true);
-        // This window draws a code from an empty box up, so every redraw stores it closed up, also when
-        // the box already read the same.
-        Bound.Add([&row] {
-            if (const std::string digits = Dtmf_Text(row); !digits.empty())
-                Dtmf_Store(row, digits);
-        });
+        // This window draws a code from an empty box up.
+        Text_Box* box = Bound.Code_Box(name, Opt_Row(State.Edata, slot), /*any_key=*/true,
+                                       Code_Redraw::Stores_Every_Code);
         box->On_Left = [this] { Data2Form(); };
         fields.Add(Label(label, Say(caption)), box);
         return box;
