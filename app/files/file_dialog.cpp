@@ -4,8 +4,10 @@
 #include <QListWidget>
 
 #include "app/files/folder_list.h"
+#include "model/text.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
+#include "platform/qt_strings.h"
 #include "platform/system.h"
 
 namespace zarvo {
@@ -21,15 +23,6 @@ QString Drive_Of(const QString& folder, const QComboBox& drives) {
             innermost = drive;
     }
     return innermost;
-}
-
-// Blanks alone: a wide blank or a tab at an end is part of the name, and so fails its checks.
-QString Trim_Blanks(QString text) {
-    while (text.startsWith(' '))
-        text.remove(0, 1);
-    while (text.endsWith(' '))
-        text.chop(1);
-    return text;
 }
 
 }  // namespace
@@ -104,7 +97,8 @@ void File_Dialog::Dir1_Change() {
 }
 
 void File_Dialog::Command_enter_Click() {
-    const QString name = Trim_Blanks(Text1->text());
+    // Blanks alone: a wide blank or a tab at an end is part of the name, and so fails its checks.
+    const QString name = Qt_Text(Trim(Text1->text().toStdString()));
     const QString suffix = Kind.suffix;
     if (std::ranges::any_of(name, [](QChar character) { return QString("*$\\/#").contains(character); }))
         Tell({Kind.bad_character});
