@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include "platform/focus.h"
+#include "platform/qt_strings.h"
 
 namespace zarvo {
 namespace {
@@ -37,7 +38,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& text, int& /*cursor*/) const override {
-        text = text.toUpper();
+        text = Upper_Case(text);
         return Acceptable;
     }
 };

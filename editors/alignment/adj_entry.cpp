@@ -25,10 +25,9 @@ bool Is_Whole_Mhz(const QString& text) {
 }  // namespace
 
 std::optional<int> Typed_Value(const QString& text, int highest) {
-    const bool digits =
-        std::ranges::all_of(text.trimmed(), [](QChar key) { return key >= '0' && key <= '9'; });
+    const bool digits = std::ranges::all_of(Trim(text), [](QChar key) { return key >= '0' && key <= '9'; });
     bool fits = true;
-    const int value = text.trimmed().isEmpty() ? 0 : text.toInt(&fits);
+    const int value = Trim(text).isEmpty() ? 0 : text.toInt(&fits);
     return digits && fits && value <= highest ? std::optional(value) : std::nullopt;
 }
 

@@ -71,7 +71,7 @@ QString Chann_Dat2Cell(const Row& record, int column) {
         case Column::Rx_Tone:
             return Tone_Text(Chann::Rx_Tone.Get(record));
         case Column::Tx_Tone:
-            return Tone_Text(Chann::Tx_Tone.Get(record)).trimmed();
+            return Trim(Tone_Text(Chann::Tx_Tone.Get(record)));
         case Column::Tx_Power:
             return List_Of(column).items[Chann::Is_Low_Power(record) ? 1 : 0];
         default:

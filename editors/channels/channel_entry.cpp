@@ -14,7 +14,7 @@ constexpr Message Rx_First{{"请先输入接收频率 ！", "Please input the re
 constexpr Message Tx_Out_Of_Range{{"发射频率超出范围 ！", "Over the range of transmit frequency ."}};
 
 bool Is_Blank(const Freq_Entry& entry) {
-    return entry.text.trimmed().isEmpty();
+    return Trim(entry.text).isEmpty();
 }
 
 // False if it was out of range, and the limit was stored in its place.
@@ -74,7 +74,7 @@ std::optional<Tone_Word> Typed_Tone(const QString& text) {
 }
 
 QString Typed_Name(const QString& text) {
-    return text.trimmed().toUpper().left(Chann::Name.count).trimmed();
+    return Trim(Upper_Case(Trim(text).left(Chann::Name.count)));
 }
 
 void Store_Name(Row& name, const QString& typed_name) {

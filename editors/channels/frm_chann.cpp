@@ -113,8 +113,7 @@ Cell_Editor frm_chann::Band_Editor(int channel) {
         Row_Show(channel);
         MSF_Chann->Set_Text({channel, Column::Band}, Only_Band);
     };
-    return {
-        .items = {Only_Band}, .text = MSF_Chann->Cell_Text({channel, Column::Band}).trimmed(), .pick = pick};
+    return {.items = {Only_Band}, .text = Trim(MSF_Chann->Cell_Text({channel, Column::Band})), .pick = pick};
 }
 
 Cell_Editor frm_chann::Freq_Editor(Cell cell) {
@@ -177,7 +176,7 @@ Cell_Editor frm_chann::Name_Editor(Cell cell) {
         const QString name = exists ? Typed_Name(text) : QString();
         Store_Name(Chann_Name(State.Edata, cell.row), name);
         MSF_Chann->Set_Text(cell, name);
-        if (text.trimmed().size() > Chann::Name.count)
+        if (Trim(text).size() > Chann::Name.count)
             Tell(Name_Too_Long);
     };
     return {.commit = commit, .enter = [this] { MSF_Chann->Hide_Text_Box(); }};

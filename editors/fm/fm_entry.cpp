@@ -29,7 +29,7 @@ QString FM_Name_Text(const Row& record) {
 }
 
 bool Enter_FM_Freq(Row& record, const QString& text) {
-    const bool blank = text.trimmed().isEmpty();
+    const bool blank = Trim(text).isEmpty();
     // A new station does not inherit what an empty row happened to hold.
     if (blank || FM::Is_Empty(record))
         FM::Make_Empty(record);
@@ -46,7 +46,7 @@ QString Typed_FM_Name(const QString& text) {
     for (const QChar character : text)
         if (Fits_A_Name(character))
             name += Fits_A_Name(character.toUpper()) ? character.toUpper() : character;
-    return name.trimmed();
+    return Trim(name);
 }
 
 void Store_FM_Name(Row& record, const QString& name) {

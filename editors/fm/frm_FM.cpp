@@ -4,6 +4,7 @@
 #include "editors/fm/fm_entry.h"
 #include "model/fm.h"
 #include "platform/layout.h"
+#include "platform/qt_strings.h"
 
 namespace zarvo {
 namespace {
@@ -87,7 +88,7 @@ void frm_FM::Commit_Name(int station, const QString& text) {
     Row& record = FM_Rec(State.Edata, station);
     if (FM::Is_Empty(record))
         return;
-    const QString name = typed.left(FM_Name_Length).trimmed();
+    const QString name = Trim(typed.left(FM_Name_Length));
     Store_FM_Name(record, name);
     MSF_Chann->Set_Text({station, Name_Column}, name);
 }

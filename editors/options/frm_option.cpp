@@ -80,7 +80,7 @@ void frm_option::Add_Code_Boxes(Field_List& fields) {
     add("Label_Send_End", {"松开发码", "Release PTT to Send"}, "Text_PttId_End", Opt_Slot_PttId_End);
 
     ani->On_Left = [this, ani] {
-        if (const std::optional<Text> fault = Ani_Fault(ani->text().trimmed())) {
+        if (const std::optional<Text> fault = Ani_Fault(Trim(ani->text()))) {
             Tell({*fault, Prompt_Capital});
             Refocus(ani);
         }
@@ -97,7 +97,7 @@ QWidget* frm_option::Message_Frame() {
 Text_Box* frm_option::Message_Line(const char* name, int line) {
     auto* box = new Text_Box(name, 10);
     box->setAlignment(Qt::AlignCenter);
-    box->Keys = [](QChar, const QString& text) { return text.trimmed().size() < Pon_Msg_Length; };
+    box->Keys = [](QChar, const QString& text) { return Trim(text).size() < Pon_Msg_Length; };
     box->On_Change = [this, box, line] { Pon_Msg_Store(State.Edata, line, Narrow(box->text())); };
     box->On_Left = [this, box, line] {
         // Once more, now without the characters that the radio cannot show.

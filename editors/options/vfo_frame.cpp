@@ -14,8 +14,8 @@ constexpr Message Out_Of_Range{"当前工作频率超出范围 ！", Prompt.chn}
 
 bool Is_Frequency_Key(QChar key, const QString& text) {
     if (key == '.')
-        return !text.trimmed().isEmpty();
-    return key == Backspace || (key >= '0' && key <= '9' && text.trimmed().size() < Freq_Length);
+        return !Trim(text).isEmpty();
+    return key == Backspace || (key >= '0' && key <= '9' && Trim(text).size() < Freq_Length);
 }
 
 void Show_Tone(Pick_List& list, Tone_Word word) {

@@ -144,7 +144,7 @@ QWidget* frm_2tone::Decode_Page() {
 Text_Box* frm_2tone::Tone_Box(const char* name, int tone) {
     auto* box = new Text_Box(name);
     box->Keys = [](QChar key, const QString& text) {
-        return QString(Tone_Keys).contains(key) && text.trimmed().size() < 7;
+        return QString(Tone_Keys).contains(key) && Trim(text).size() < 7;
     };
     box->On_Left = [this, box, tone] {
         if (box->Is_Changed() && !Enter_Decode_Tone(State.Edata, Dec_Code_Sel, tone, box->text())) {

@@ -56,7 +56,7 @@ constexpr std::array<Standard_Setting, 3> Standard_Settings{{
 
 bool Is_Frame_Key(QChar key, const QString& text) {
     return key == Backspace ||
-           (Cov_Hex2Val(key.toLatin1()) != Erased && text.trimmed().size() < Tone5::Frame_Digits);
+           (Cov_Hex2Val(key.toLatin1()) != Erased && Trim(text).size() < Tone5::Frame_Digits);
 }
 
 Editor_Traits Five_Tone_Traits(Image& image) {
@@ -228,7 +228,7 @@ void frm_5tone::Codes_Show() {
 
 void frm_5tone::Encode_Cell_Edit(Cell cell) {
     const auto is_blank = [&](int column) {
-        return MSF_Encode->Cell_Text({cell.row, column}).trimmed().isEmpty();
+        return Trim(MSF_Encode->Cell_Text({cell.row, column})).isEmpty();
     };
     // A click on a code's number also puts away a list left open on the standards page.
     if (cell.column == 0) {
@@ -252,16 +252,16 @@ Cell_Editor frm_5tone::Frame_Editor(Cell cell) {
         Tone5::Frame(cell.column - First_Frame_Column).Of(Tone5::Code_Row(State.Edata, cell.row));
     const auto store = [digits](const QString& text) {
         Erase(digits);
-        std::ranges::transform(Narrow(text.trimmed()), digits.begin(), Cov_Hex2Val);
+        std::ranges::transform(Narrow(Trim(text)), digits.begin(), Cov_Hex2Val);
     };
     const auto is_whole = [this](const QString& text) {
-        const bool whole = text.trimmed().isEmpty() || text.trimmed().size() == Tone5::Frame_Digits;
+        const bool whole = Trim(text).isEmpty() || Trim(text).size() == Tone5::Frame_Digits;
         if (!whole)
             Tell(Five_Digits);
         return whole;
     };
     return {
-        .text = MSF_Encode->Cell_Text(cell).trimmed(),
+        .text = Trim(MSF_Encode->Cell_Text(cell)),
         .keys = Is_Frame_Key,
         .max_length = Tone5::Frame_Digits,
         .change = store,

@@ -48,7 +48,7 @@ QString Decode_Tone_Text(const Row& row, int tone) {
 bool Enter_Encode_Tone(Row& row, int which, const QString& text) {
     const double hertz = Val(Narrow(text));
     Tone2::Encode_Tone(which).Set(row, Is_Tone(hertz) ? static_cast<int>(std::lround(hertz)) : 0);
-    return Is_Tone(hertz) || text.trimmed().isEmpty();
+    return Is_Tone(hertz) || Trim(text).isEmpty();
 }
 
 // Rounded with halves going to the even, then tested.
@@ -58,7 +58,7 @@ bool Enter_Decode_Tone(Image& image, int code, int tone, const QString& text) {
         Tone2_Freq2Dat(image, code, tone, static_cast<int>(hertz));
     else
         Tone2_Freq_Erase(image, code, tone);
-    return Is_Tone(hertz) || text.trimmed().isEmpty();
+    return Is_Tone(hertz) || Trim(text).isEmpty();
 }
 
 QStringList Entry_Items(Tone2::Entry_Byte kind, bool chinese) {
