@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QStringListModel>
@@ -25,6 +26,20 @@ bool Passes(const Key_Filter& keys, const QKeyEvent& event, const QString& text)
         const bool character = key == Backspace || (key.isPrint() && !shortcut);
         return !character || keys(key, text);
     });
+}
+
+// An input method commits its text in one piece, past the key handler. The end of its composing goes
+// to `compose` as it came, and what it commits follows as keys, one character at a time, so that a
+// filter sees each of them against the text that the ones before it have made.
+void Commit_As_Keys(QWidget* control, const QInputMethodEvent& event,
+                    const std::function<void(QInputMethodEvent*)>& compose) {
+    QInputMethodEvent composing(event.preeditString(), event.attributes());
+    composing.setCommitString({}, event.replacementStart(), event.replacementLength());
+    compose(&composing);
+    for (const QChar character : event.commitString()) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(control, &key);
+    }
 }
 
 void Run(const Action& handler) {
@@ -74,6 +89,13 @@ void Text_Box::keyPressEvent(QKeyEvent* event) {
         Run(On_Enter);
     else if (!Keys || Passes(Keys, *event, text()))
         QLineEdit::keyPressEvent(event);
+}
+
+void Text_Box::inputMethodEvent(QInputMethodEvent* event) {
+    if (!Keys || event->commitString().isEmpty())
+        return QLineEdit::inputMethodEvent(event);
+    Commit_As_Keys(this, *event,
+                   [this](QInputMethodEvent* composing) { QLineEdit::inputMethodEvent(composing); });
 }
 
 Pick_List::Pick_List(const QString& name, const QStringList& items) : Entries(new QStringListModel(this)) {
@@ -164,8 +186,10 @@ void Pick_List::keyPressEvent(QKeyEvent* event) {
 }
 
 void Pick_List::inputMethodEvent(QInputMethodEvent* event) {
-    if (Keys)
-        QComboBox::inputMethodEvent(event);
+    if (!Keys)
+        return;
+    Commit_As_Keys(this, *event,
+                   [this](QInputMethodEvent* composing) { QComboBox::inputMethodEvent(composing); });
 }
 
 // A list that shows a text of its own opens wherever it is clicked, not on its arrow alone. It opens

@@ -72,6 +72,8 @@ protected:
     void Keys(const QString& keys);
     void Press(Qt::Key key);
     void Paste(const QString& text);
+    // As an input method gives text: composed first, then committed in one piece.
+    void Commit(const QString& text);
     // Empties the box and types, without leaving it.
     void Type(const QString& box, const QString& keys);
     void Type(const char* grid, int row, int column, const QString& keys);
