@@ -99,8 +99,19 @@ QString Grid::Cell_Text(Cell cell) const {
 }
 
 void Grid::Set_Text(Cell cell, const QString& text) {
-    if (text != Cell_Text(cell))
-        item(cell.row, cell.column)->setText(text);
+    if (text == Cell_Text(cell))
+        return;
+    // An editor that still shows the cell as it was follows the new text; one that was typed into
+    // keeps what was typed, for the leave of its cell to commit.
+    if (Editing && Editing->cell == cell && Editing->unchanged_text == Cell_Text(cell) &&
+        Typed_Text() == Editing->unchanged_text) {
+        if (Editing->control == Text_Editor)
+            Text_Editor->Show(text);
+        else
+            List_Editor->Show(text);
+        Editing->unchanged_text = text;
+    }
+    item(cell.row, cell.column)->setText(text);
 }
 
 void Grid::Number_Rows(int first) {
@@ -122,6 +133,9 @@ void Grid::Go_To(Cell cell) {
 }
 
 void Grid::Rest_On(Cell cell) {
+    // Moving away would leave the cell under an open editor, which only the user does.
+    if (Editing)
+        return;
     setAutoScroll(false);
     setCurrentCell(cell.row, cell.column);
     setAutoScroll(true);

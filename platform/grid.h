@@ -1,7 +1,8 @@
 // A grid of texts that is edited in place, under three rules:
 //  - looking changes nothing: an editor left with its text unchanged commits nothing;
 //  - an editor belongs to the cell it was opened on, and the header opens none;
-//  - what is typed is not lost: a changed text is committed however the editor is left.
+//  - what is typed is not lost: a changed text is committed however the editor is left, and a redraw
+//    of the cells neither closes an editor nor replaces what was typed in it.
 #pragma once
 
 #include <QTableWidget>
@@ -55,7 +56,7 @@ public:
 
     // As if the user had clicked the cell.
     void Go_To(Cell cell);
-    // Makes the cell the current one and leaves the view where it is.
+    // Makes the cell the current one and leaves the view where it is; not while an editor is open.
     void Rest_On(Cell cell);
 
     void Edit(Cell cell, Cell_Editor editor);

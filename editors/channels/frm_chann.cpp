@@ -44,7 +44,6 @@ frm_chann::frm_chann(const Desk& desk)
 }
 
 void frm_chann::Data2Form() {
-    MSF_Chann->Drop_Editor();
     for (int channel = 0; channel < Chann_Count; ++channel)
         Row_Show(channel);
     MSF_Chann->Rest_On({Chann_Count - 1, Column::Number});
@@ -63,7 +62,7 @@ void frm_chann::Show_Read() {
     // Taken first, because drawing erases the names of the empty channels.
     const QStringList names = Items(
         Chann_Count, [this](int channel) { return Received_Name_Text(Chann_Name(State.Edata, channel)); });
-    // Only the rows are drawn: a cell that is being edited keeps its editor and what was typed there.
+    // Only the rows are drawn: the current cell stays where the user left it.
     for (int channel = 0; channel < Chann_Count; ++channel) {
         Row_Show(channel);
         MSF_Chann->Set_Text({channel, Column::Name}, names[channel]);

@@ -48,7 +48,6 @@ frm_FM::frm_FM(const Desk& desk)
 }
 
 void frm_FM::Data2Form() {
-    MSF_Chann->Drop_Editor();
     for (int station = 0; station < FM_Count; ++station)
         Row_Show(station);
 }

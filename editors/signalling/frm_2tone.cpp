@@ -70,8 +70,6 @@ frm_2tone::frm_2tone(const Desk& desk)
 }
 
 void frm_2tone::Data2Form() {
-    MSF_Encode->Drop_Editor();
-    MSF_Decode->Drop_Editor();
     for (int code = 0; code < Tone2::Code_Count; ++code) {
         for (const int which : {0, 1})
             MSF_Encode->Set_Text({code, 1 + which},

@@ -90,8 +90,6 @@ frm_5tone::frm_5tone(const Desk& desk)
 }
 
 void frm_5tone::Data2Form() {
-    MSF_Chann->Drop_Editor();
-    MSF_Encode->Drop_Editor();
     for (int standard = 0; standard < Tone5::Standard_Count; ++standard)
         Standard_Show(standard);
     Codes_Show();
@@ -266,6 +264,8 @@ Cell_Editor frm_5tone::Frame_Editor(Cell cell) {
         .max_length = Tone5::Frame_Digits,
         .change = store,
         .accepts = is_whole,
+        // Once more, over whatever a read brought while the frame was being typed.
+        .commit = store,
         .closed = [this] { Codes_Show(); },
     };
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabBar>
@@ -35,6 +36,8 @@ App_Test::App_Test() : Folder_Before(QDir::currentPath()) {
 
 App_Test::~App_Test() {
     EXPECT_EQ(Messages(), Said{}) << "a message that the test did not expect";
+    // Windows unloaded last are deleted now, while the devices that they hold are still there.
+    Settle();
     Main.reset();
     QDir::setCurrent(Folder_Before);
 }
@@ -170,6 +173,15 @@ void App_Test::Paste(const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    Settle();
+}
+
+void App_Test::Commit(const QString& text) {
+    QInputMethodEvent composing(text, {});
+    QApplication::sendEvent(Focused(), &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QApplication::sendEvent(Focused(), &committed);
     Settle();
 }
 
