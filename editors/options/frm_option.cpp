@@ -80,7 +80,9 @@ void frm_option::Add_Code_Boxes(Field_List& fields) {
     add("Label_Send_End", {"松开发码", "Release PTT to Send"}, "Text_PttId_End", Opt_Slot_PttId_End);
 
     ani->On_Left = [this, ani] {
-        if (const std::optional<Text> fault = Ani_Fault(Trim(ani->text()))) {
+        // A code as it was drawn, from a radio or a file, is the user's to change, not to be held to.
+        const std::optional<Text> fault = ani->Is_Changed() ? Ani_Fault(Trim(ani->text())) : std::nullopt;
+        if (fault) {
             Tell({*fault, Prompt_Capital});
             Refocus(ani);
         }

@@ -290,15 +290,49 @@ TEST_F(Options, The_Ani_Warning_Comes_Once_And_Never_Keeps_The_Window_Open) {
         EXPECT_EQ(Messages(), said) << code;
         EXPECT_EQ(Focus_Name(), said.isEmpty() ? "Text_PttId_End" : "Text_ANI");
     }
-    for (const Action& close :
-         {Action([this] { Click("Command_close"); }), Action([this] { Choose("Menu_Exit"); })}) {
+    const std::pair<Action, const char*> closings[] = {{[this] { Click("Command_close"); }, "9"},
+                                                       {[this] { Choose("Menu_Exit"); }, "8"}};
+    for (const auto& [close, code] : closings) {
         Open(Window::Options);
-        Type("Text_ANI", "1");
+        Type("Text_ANI", code);
         close();
         EXPECT_EQ(Messages(), length);
         EXPECT_FALSE(Is_Open(Window::Options));
     }
-    EXPECT_EQ(Edata[237], Row_With({1}));
+    EXPECT_EQ(Edata[237], Row_With({8}));
+}
+
+// An erased code from a radio or a file is shown as it is, and holds back no command until it is typed.
+TEST_F(Options, A_Code_As_Drawn_Is_Not_Checked_Until_It_Is_Changed) {
+    Erase(Edata[237]);
+    Mark();
+    const std::pair<Action, const char*> commands[] = {
+        {[this] { Choose("File_Open"); }, Window::Open_Data},
+        {[this] { Choose("File_saveas"); }, Window::Save_Data},
+        {[this] { Choose("read"); }, Window::Read_Radio},
+        {[this] { Choose("edit_chann"); }, Window::Channels},
+        {[this] { Click("Command_save"); }, Window::Save_Data},
+    };
+    for (const auto& [command, window] : commands) {
+        Open(Window::Options);
+        Click("Text_ANI");
+        command();
+        EXPECT_EQ(Messages(), Said{}) << window;
+        EXPECT_TRUE(Is_Open(window)) << window;
+        Windows().Unload({window});
+        Settle();
+    }
+    EXPECT_EQ(Since_Mark(), Changes{});
+
+    Open(Window::Options);
+    Type("Text_ANI", "12");
+    Leave();
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|ANI ID code length is 3 to 5 digit."});
+    EXPECT_EQ(Focus_Name(), "Text_ANI");
+    Leave();
+    EXPECT_EQ(Messages(), Said{});
+    EXPECT_EQ(Focus_Name(), "Text_PttId_End");
+    EXPECT_EQ(Edata[237], Row_With({1, 2}));
 }
 
 TEST_F(Options, Its_Exchange_Keeps_The_Program_Open_Whichever_Way_It_Is_Left) {
