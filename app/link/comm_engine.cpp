@@ -25,6 +25,10 @@ bool Comm_Engine::Start(Plan plan) {
     Stop();
     Running = std::move(plan);
     Retry_Left = Running.timing.attempts - 1;
+    // The radio gets the rows as they stood at the start. An edit made while they go out waits for the
+    // next write, and no attempt sends half of it.
+    if (Running.mode == Plan::Write)
+        Tx_Rows.assign(Running.memory.rows.begin(), Running.memory.rows.end());
     return Attempt();
 }
 
@@ -135,7 +139,7 @@ void Comm_Engine::Begin_Step(int step) {
     }
     const Step& next = Running.steps[step];
     if (Running.mode == Plan::Write) {
-        Send_Start(Write_Packet(next.address, Running.memory.Row_At(next.address)));
+        Send_Start(Write_Packet(next.address, Memory{Running.memory.address, Tx_Rows}.Row_At(next.address)));
     } else {
         Packet request = Read_Request(next.address);
         if (step == 0)

@@ -66,6 +66,7 @@ private:
     int Retry_Left = 0;
     int Blk_Count = 0;  // the step in flight
 
+    std::vector<Row> Tx_Rows;  // what a write sends
     Packet Tx_Buf;
     std::size_t Tx_Pos = 0;
     Packet Rx_Data;

@@ -86,6 +86,23 @@ TEST_F(Engine, Whole_Write_On_The_Wire) {
     EXPECT_EQ(Ends, std::vector{Outcome::Complete});
 }
 
+// Edits made while the rows go out, between two attempts too, stay in the image for the next write.
+TEST_F(Engine, A_Write_Sends_The_Rows_As_They_Stood_When_It_Started) {
+    const Image started = State.Edata;
+    Cable.Tamper = [this](int number, Packet& answer) {
+        Fill_Randomly(Small().rows, 100 + number);
+        if (number == 4 && Cable.Opened.size() == 1)
+            answer.clear();
+    };
+    Run(Write_Plan(Small()));
+
+    EXPECT_EQ(Ends, std::vector{Outcome::Complete});
+    EXPECT_EQ(Cable.Opened.size(), 2);
+    EXPECT_EQ(Changed(std::span(started).subspan(224, 8), std::span(Cable.Radio.Memory).subspan(224, 8)),
+              Changes{});
+    EXPECT_NE(State.Edata[224], started[224]);
+}
+
 TEST_F(Engine, Identification_Goes_A_Byte_At_A_Time_And_Takes_The_Limits) {
     Cable.Tamper = [](int, Packet& reply) { reply[11] = 10; };
     Run(Identify_Plan());

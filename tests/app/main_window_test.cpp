@@ -226,6 +226,21 @@ TEST_F(Whole_Radio, A_Write_Checks_The_Bands_First_And_Sends_Fresh_Five_Tone_Tab
     EXPECT_EQ(Cable.Radio.Memory[512][0], 189);
 }
 
+// A Clear made while the rows go out stays in the image for the next write, and none of it is sent.
+TEST_F(Whole_Radio, A_Write_Sends_The_Image_As_It_Stood_When_It_Began) {
+    Begin("write", Window::Write_Radio);
+    Click("Command_write");
+    const Image began = Edata;
+    Wait(2s);
+    Open(Window::Channels);
+    Click("Command_Clear");
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Complete writing the data to transceiver."});
+    EXPECT_EQ(Changed(std::span(began).first(784), std::span(Cable.Radio.Memory).first(784)), Changes{});
+    EXPECT_EQ(Edata[199], Row_With({}));
+    EXPECT_NE(Cable.Radio.Memory[199], Row_With({}));
+}
+
 TEST_F(Whole_Radio, A_Failed_Write_Hides_The_Bar) {
     Begin("write", Window::Write_Radio);
     Click("Command_write");
