@@ -36,6 +36,9 @@ TEST(Channel_Entry, Frequencies) {
         {true, "520.00001", Leaving, "00 00 00 13 00 00 56 14 9E 02 9E 02", true},
         {true, "abc", Leaving, "00 00 00 13 00 00 56 14 9E 02 9E 02", true},
         {true, " ", Leaving, "FF FF FF FF FF FF FF FF FF FF FF FF", false},
+        // A wide blank or a no-break space is no blank: the channel stays, at the lower limit.
+        {true, "\u3000", Leaving, "00 00 00 13 00 00 56 14 9E 02 9E 02", true},
+        {true, " \u00A0 ", Enter, "00 00 00 13 00 00 00 13 9E 02 9E 02", true},
         {false, "430.0074", Leaving, "00 00 50 14 25 06 00 43 9E 02 9E 02", false},
         {false, "100", Leaving, "00 00 50 14 00 00 00 13 9E 02 FF FF", true},
         {false, "100", Enter, "00 00 50 14 00 00 00 13 9E 02 9E 02", true},
@@ -61,6 +64,16 @@ TEST(Channel_Entry, Tones_And_Received_Names) {
     EXPECT_EQ(Received_Name_Text(Row_With({17, 37, 38, 9, 251, 253})), "AU9+-");
     EXPECT_EQ(Received_Name_Text(Row_With({'a', 255, 'C'})), "aC");
     EXPECT_EQ(Received_Name_Text(Row_With({255, 'C'})), "");
+}
+
+// Trimmed, cut to six, in capitals, trimmed again; a capital never makes a name longer.
+TEST(Channel_Entry, Names) {
+    const std::pair<const char*, const char*> names[] = {
+        {"  abc  ", "ABC"},         {"abcdefgh", "ABCDEF"}, {"abcde f", "ABCDE"},
+        {"\u3000ABC", "\u3000ABC"}, {"ßabcde", "ßABCDE"},   {"ab\u00A0", "AB\u00A0"},
+    };
+    for (const auto& [typed, name] : names)
+        EXPECT_EQ(Typed_Name(QString::fromUtf8(typed)), QString::fromUtf8(name)) << typed;
 }
 
 TEST(Channel_Columns, A_Tone_Word_Shows_In_One_Of_Three_Forms_Or_Not_At_All) {

@@ -14,7 +14,7 @@ TEST(FM_Entry, A_Frequency_Is_Stored_By_Its_Value_And_Leaves_The_Name) {
     } cases[] = {
         {"87", "87.00000", true},         {"108", "108.00000", true},     {"1e2", "100.00000", true},
         {"88.", "88.00000", true},        {"99.99999", "99.99999", true}, {"105.123456", "105.12345", true},
-        {"108.00001", "87.00000", false}, {"radio", "87.00000", false},
+        {"108.00001", "87.00000", false}, {"radio", "87.00000", false},   {"\u3000", "87.00000", false},
     };
     for (const auto& test : cases) {
         Row record = Row_With({0, 9, 0}, 'N');

@@ -73,8 +73,8 @@ TEST(Two_Tone_Entry, The_Two_Tables_Round_Differently) {
     const struct {
         const char* text;
         int encoded, decoded;
-    } cases[] = {{"1124.5", 1125, 1124}, {"299.6", 0, 300}, {"3000.5", 0, 3000},
-                 {"3001.5", 0, 0xFFFF},  {".", 0, 0xFFFF},  {"12.34.5", 0, 0xFFFF}};
+    } cases[] = {{"1124.5", 1125, 1124}, {"299.6", 0, 300},      {"3000.5", 0, 3000},  {"3001.5", 0, 0xFFFF},
+                 {".", 0, 0xFFFF},       {"12.34.5", 0, 0xFFFF}, {"\u3000", 0, 0xFFFF}};
     for (const auto& test : cases) {
         Image image{};
         EXPECT_EQ(Enter_Encode_Tone(image[720], 1, test.text), test.encoded != 0) << test.text;
