@@ -36,7 +36,13 @@ public:
         return Content.substr(first, Position - first);
     }
 
-    qsizetype Line() const { return 1 + std::ranges::count(Content.substr(0, Position), '\n'); }
+    // A line ends at CR LF, at LF alone or at CR alone: files come from every kind of editor.
+    qsizetype Line() const {
+        qsizetype line = 1;
+        for (std::size_t at = 0; at < Position; ++at)
+            line += Content[at] == '\n' || (Content[at] == '\r' && Content.substr(at + 1, 1) != "\n");
+        return line;
+    }
 
 private:
     std::string_view Content;

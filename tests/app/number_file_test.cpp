@@ -73,6 +73,9 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
     Create("word.dat", two_rows + "0 0 0 1.5");
     Create("high.dat", two_rows + "0 0 0 256");
     Create("low.dat", two_rows + "0 0 0 -1");
+    // Whatever ends the lines, each is counted once.
+    Create("cr.dat", QByteArray(two_rows).replace('\n', '\r') + "0 0 0 x");
+    Create("crlf.dat", QByteArray(two_rows).replace("\n", "\r\n") + "\r\n0 0 0 x");
     Create("huge.dat", {});
     ASSERT_TRUE(QFile::resize("huge.dat", qint64{1} << 40));
     ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
@@ -86,6 +89,8 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
         {"word.dat", "\"1.5\" in line 3 of the file is not a whole number:"},
         {"high.dat", "256 in line 3 of the file is outside 0 to 255:"},
         {"low.dat", "-1 in line 3 of the file is outside 0 to 255:"},
+        {"cr.dat", "\"x\" in line 3 of the file is not a whole number:"},
+        {"crlf.dat", "\"x\" in line 4 of the file is not a whole number:"},
         {"huge.dat", '"' + QString(20, '?') + "...\" in line 1 of the file is not a whole number:"},
     };
     Start();
