@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/qt_strings.h"
+
 namespace zarvo {
 namespace {
 
@@ -62,11 +64,30 @@ std::optional<int> Whole_Number(std::string_view word) {
     return negative ? -value : value;
 }
 
+// The length of the UTF-8 sequence that the byte begins; 1 for a byte that begins none.
+int Sequence_Length(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// The word as an editor would show it, its first 20 characters at most. A byte that is not part of
+// a printable character is given in hexadecimal, so that "１" is seen as a wide digit and a stray
+// control byte as what it is.
 QString Quoted(std::string_view word) {
     QString text;
-    for (const char byte : word.substr(0, 20))
-        text += byte >= ' ' && byte <= '~' ? byte : '?';
-    return word.size() > 20 ? text + "..." : text;
+    for (int shown = 0; !word.empty() && shown < 20; ++shown) {
+        const std::string_view piece = word.substr(0, Sequence_Length(word.front()));
+        const QString character = Qt_Text(piece);
+        // A faulty sequence comes back as something else, and so does not round-trip.
+        if (character.toUtf8() == QByteArrayView(piece) && QChar::isPrint(character.toUcs4().front())) {
+            text += character;
+            word.remove_prefix(piece.size());
+        } else {
+            const auto byte = static_cast<unsigned char>(word.front());
+            text += '<' + QString::number(byte, 16).toUpper().rightJustified(2, '0') + "h>";
+            word.remove_prefix(1);
+        }
+    }
+    return word.empty() ? text : text + "...";
 }
 
 QByteArray Number(int value) {

@@ -76,6 +76,10 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
     // Whatever ends the lines, each is counted once.
     Create("cr.dat", QByteArray(two_rows).replace('\n', '\r') + "0 0 0 x");
     Create("crlf.dat", QByteArray(two_rows).replace("\n", "\r\n") + "\r\n0 0 0 x");
+    // A word is shown by its characters, and by its bytes where they are no text.
+    Create("wide.dat", two_rows + "0 0 0 １");
+    Create("long.dat", two_rows + "0 0 0 " + QByteArray("１").repeated(25));
+    Create("bytes.dat", two_rows + "0 0 0 é" + QByteArray::fromHex("8001E4B8"));
     Create("huge.dat", {});
     ASSERT_TRUE(QFile::resize("huge.dat", qint64{1} << 40));
     ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
@@ -91,7 +95,11 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
         {"low.dat", "-1 in line 3 of the file is outside 0 to 255:"},
         {"cr.dat", "\"x\" in line 3 of the file is not a whole number:"},
         {"crlf.dat", "\"x\" in line 4 of the file is not a whole number:"},
-        {"huge.dat", '"' + QString(20, '?') + "...\" in line 1 of the file is not a whole number:"},
+        {"wide.dat", "\"１\" in line 3 of the file is not a whole number:"},
+        {"long.dat", '"' + QString("１").repeated(20) + "...\" in line 3 of the file is not a whole number:"},
+        {"bytes.dat", "\"é<80h><01h><E4h><B8h>\" in line 3 of the file is not a whole number:"},
+        {"huge.dat",
+         '"' + QString("<00h>").repeated(20) + "...\" in line 1 of the file is not a whole number:"},
     };
     Start();
     Choose("File_Open");
