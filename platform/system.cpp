@@ -4,6 +4,12 @@
 #include <QSettings>
 #include <QStorageInfo>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
+
 namespace zarvo {
 
 std::optional<QString> GetKeyValue([[maybe_unused]] const QString& KeyName,
@@ -26,6 +32,14 @@ QStringList Drives() {
             drives << volume.rootPath();
     drives.removeDuplicates();
     return drives;
+}
+
+std::error_code Last_System_Error() {
+#ifdef Q_OS_WIN
+    return {static_cast<int>(GetLastError()), std::system_category()};
+#else
+    return {errno, std::generic_category()};
+#endif
 }
 
 }  // namespace zarvo

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <system_error>
 
 namespace zarvo {
 
@@ -12,5 +13,9 @@ std::optional<QString> GetKeyValue(const QString& KeyName, const QString& SubKey
 
 // The drives; without drive letters, the root, the home folder and the mounted volumes.
 QStringList Drives();
+
+// The reason the system gave for the last call of this thread that it refused. Read at once: the
+// next call may replace it.
+std::error_code Last_System_Error();
 
 }  // namespace zarvo

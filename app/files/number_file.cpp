@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/qt_strings.h"
+#include "platform/system.h"
 
 namespace zarvo {
 namespace {
@@ -19,6 +20,18 @@ constexpr Message No_Number{
 constexpr Message No_Byte{
     {"文件第 %2 行的数值 %3 不在 0 - 255 之间：\n%1", "%3 in line %2 of the file is outside 0 to 255:\n%1"}};
 constexpr Message Unwritable{{"无法保存文件：\n%1\n%2", "The file could not be saved:\n%1\n%2"}};
+
+constexpr Text Is_Folder{"该名称是一个文件夹。", "The name is that of a folder."};
+constexpr Text Not_A_File{"该名称是一个设备或管道，不是文件。",
+                          "The name is that of a device or a pipe, not of a file."};
+constexpr Text No_Room{"磁盘空间不足。", "There is not enough room on the disk."};
+constexpr Text Read_Only{"磁盘是只读的（写保护）。", "The disk is read-only."};
+constexpr Text No_Permission{"没有在此处写入的权限。", "Writing here is not permitted."};
+constexpr Text No_Folder{"文件夹不存在。", "The folder does not exist."};
+constexpr Text Long_Name{"文件名太长。", "The name is too long."};
+constexpr Text Disk_Fault{"磁盘读写出错。", "The disk reported a fault."};
+constexpr Text Unknown_Reason{"系统拒绝写入，原因不明。",
+                              "The system refused the writing for a reason we do not know."};
 
 // Over a hundred times the size of the largest file that we write. Nothing behind it is looked at.
 constexpr qint64 Read_Limit = 16 << 20;
@@ -142,22 +155,49 @@ std::optional<File_Fault> File_Write(const QString& path, File_Form form, std::s
     // QSaveFile writes beside the old file and then renames, which must not befall a device.
     const QString name = QDir::toNativeSeparators(path);
     const QFileInfo old(path);
+    if (old.isDir())
+        return File_Fault{Unwritable, {name}, Is_Folder};
     if (old.exists() && !old.isFile())
-        return File_Fault{Unwritable, {name}};
+        return File_Fault{Unwritable, {name}, Not_A_File};
     QSaveFile file(path);
-    // The flush is ours to check: commit would rename a file whose last piece found the disk full.
+    // The flush is ours to check: commit would rename a file whose last piece found the disk full. A
+    // short write is how a disk that fills up midway shows itself.
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
         !file.commit())
-        return File_Fault{Unwritable, {name, file.errorString()}};
+        return File_Fault{Unwritable, {name}, Save_Reason(Last_System_Error())};
     return std::nullopt;
 }
 
+Text Save_Reason(std::error_code code) {
+    using enum std::errc;
+    const std::pair<std::errc, Text> reasons[] = {
+        {no_space_on_device, No_Room},
+        {file_too_large, No_Room},
+        {read_only_file_system, Read_Only},
+        {permission_denied, No_Permission},
+        {operation_not_permitted, No_Permission},
+        {no_such_file_or_directory, No_Folder},
+        {not_a_directory, No_Folder},
+        {is_a_directory, Is_Folder},
+        {filename_too_long, Long_Name},
+        {io_error, Disk_Fault},
+    };
+    for (const auto& [condition, reason] : reasons)
+        if (code == condition)
+            return reason;
+    return Unknown_Reason;
+}
+
 bool Tell_Result(Form& form, const std::optional<File_Fault>& fault, const Message& success) {
-    if (fault)
-        form.Tell(fault->message, fault->details);
-    else
+    if (!fault) {
         form.Tell(success);
-    return !fault;
+        return true;
+    }
+    QStringList details = fault->details;
+    if (fault->reason)
+        details << form.Say(*fault->reason);
+    form.Tell(fault->message, details);
+    return false;
 }
 
 }  // namespace zarvo

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <system_error>
 
 #include "model/image.h"
 #include "platform/form.h"
@@ -18,6 +19,7 @@ enum class File_Form {
 struct File_Fault {
     Message message;
     QStringList details;
+    std::optional<Text> reason = {};  // follows the details, in the language of the moment
 };
 
 // The file is checked whole first: after a fault the rows are as they were.
@@ -25,6 +27,9 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
 
 // After a fault a file of that name is as it was.
 std::optional<File_Fault> File_Write(const QString& path, File_Form form, std::span<const Row> rows);
+
+// Why the system refused to save a file, in our own words.
+Text Save_Reason(std::error_code code);
 
 // Tells the fault, or the success if there is none. True for success.
 bool Tell_Result(Form& form, const std::optional<File_Fault>& fault, const Message& success);

@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include "app/files/folder_list.h"
+#include "platform/system.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -111,25 +113,77 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
     EXPECT_EQ(Since_Mark(), Changes{});
 }
 
-TEST_F(Number_File, A_Save_That_Fails_Says_So_And_Keeps_The_Old_File) {
+TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_File) {
     Start();
     Create("a.dat", "old");
-    Choose("File_saveas");
-
+    ASSERT_TRUE(QDir().mkdir("folder.dat"));
+    ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/full", "device.dat"));
+    const QString here = QDir::currentPath();
+    const struct {
+        QString folder, name;
+        bool chinese, small_disk;
+        QString said;
+    } cases[] = {
+        {here, "folder.dat", false, false, "The name is that of a folder."},
+        {here, "pipe.dat", false, false, "The name is that of a device or a pipe, not of a file."},
+        {here, "device.dat", true, false, "该名称是一个设备或管道，不是文件。"},
+        {here + "/gone", "a.dat", false, false, "The folder does not exist."},
+        {here, "a.dat", false, true, "There is not enough room on the disk."},
+        {here, "a.dat", true, true, "磁盘空间不足。"},
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{100, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Confirm_File(Window::Save_Data, "a.dat");
-    // A small file meets the full disk only when it is flushed.
-    const bool small_file_failed = File_Write("a.dat", File_Form::Adj_File, Adj_Def).has_value();
-    setrlimit(RLIMIT_FSIZE, &before);
-
-    EXPECT_TRUE(Messages().join("").startsWith("Operate prompt|The file could not be saved:"));
-    EXPECT_TRUE(small_file_failed);
+    const rlimit small{100, before.rlim_max};  // a disk that is all but full
+    Choose("File_saveas");
+    for (const auto& [folder, name, chinese, small_disk, said] : cases) {
+        State.Lang_Chn = chinese;
+        Use(Window::Save_Data);
+        Find<Folder_List>("Dir1").Set_Path(folder);
+        setrlimit(RLIMIT_FSIZE, small_disk ? &small : &before);
+        Confirm_File(Window::Save_Data, name);
+        setrlimit(RLIMIT_FSIZE, &before);
+        const QString path = QDir::toNativeSeparators(QDir(folder).filePath(name));
+        EXPECT_EQ(Messages(),
+                  Said{chinese ? "操作提示|无法保存文件：\n" + path + '\n' + said
+                               : "Operate prompt|The file could not be saved:\n" + path + '\n' + said});
+        ASSERT_TRUE(Is_Open(Window::Save_Data));
+    }
     EXPECT_EQ(Content("a.dat"), "old");
-    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{"a.dat", "device.dat"}));
+
+    // A small file meets the full disk only when it is flushed.
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::optional<File_Fault> small_file = File_Write("a.dat", File_Form::Adj_File, Adj_Def);
+    setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(small_file && small_file->reason);
+    EXPECT_STREQ(small_file->reason->eng, "There is not enough room on the disk.");
+}
+
+// A read-only folder is written all the same by root, so some refusals cannot be brought about here.
+TEST_F(Number_File, Each_Refusal_Of_The_System_Has_Its_Words) {
+    const std::pair<std::error_code, Text> cases[] = {
+        {std::make_error_code(std::errc::read_only_file_system),
+         {"磁盘是只读的（写保护）。", "The disk is read-only."}},
+        {std::make_error_code(std::errc::no_space_on_device),
+         {"磁盘空间不足。", "There is not enough room on the disk."}},
+        {std::make_error_code(std::errc::permission_denied),
+         {"没有在此处写入的权限。", "Writing here is not permitted."}},
+        {std::make_error_code(std::errc::io_error), {"磁盘读写出错。", "The disk reported a fault."}},
+        {std::error_code{},
+         {"系统拒绝写入，原因不明。", "The system refused the writing for a reason we do not know."}},
+    };
+    for (const auto& [code, words] : cases) {
+        EXPECT_STREQ(Save_Reason(code).chn, words.chn) << code.message();
+        EXPECT_STREQ(Save_Reason(code).eng, words.eng) << code.message();
+    }
+
+    // The reason is the one that the system gave for the failure, and not some later one.
+    QFile full("/dev/full");
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(full.write("x"), -1);
+    EXPECT_STREQ(Save_Reason(Last_System_Error()).eng, "There is not enough room on the disk.");
 }
 
 }  // namespace
