@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QListWidget>
 
+#include <array>
+
 #include "app/files/folder_list.h"
 #include "model/text.h"
 #include "platform/controls.h"
@@ -56,6 +58,8 @@ File_Dialog::File_Dialog(Shared_State& state, const File_Dialog_Kind& kind, Conf
 
     const Text name_caption = kind.purpose == File_Dialog_Kind::Open ? Text("打开文件名：", "Open File:")
                                                                      : Text("保存文件名：", "Save File:");
+    QPushButton* const ok = Button("Command_enter", Say({"确  定", "Confirm"}), enter);
+    QPushButton* const cancel = Button("Command_close", Say({"取  消", "Cancel"}), [this] { Unload(); });
     setLayout(Down({
         Across({Label("Label_drive", Say({"驱动器：", "Drive:"})), {Drive1, 1}}),
         {Dir1, 1},
@@ -63,12 +67,17 @@ File_Dialog::File_Dialog(Shared_State& state, const File_Dialog_Kind& kind, Conf
         Across({
             Label(kind.name_label, Say(name_caption)),
             {Text1, 1},
-            Button("Command_enter", Say({"确  定", "Confirm"}), enter),
-            Button("Command_close", Say({"取  消", "Cancel"}), [this] { Unload(); }),
+            ok,
+            cancel,
         }),
     }));
     layout()->setContentsMargins(12, 12, 12, 12);
     layout()->setSpacing(8);
+    if (kind.folders_first) {
+        const std::array<QWidget*, 6> order{Dir1, File1, Drive1, Text1, ok, cancel};
+        for (std::size_t index = 1; index < order.size(); ++index)
+            setTabOrder(order[index - 1], order[index]);
+    }
 }
 
 File_Dialog::File_Dialog(Shared_State& state, const File_Dialog_Kind& kind,

@@ -11,6 +11,7 @@ constexpr File_Dialog_Kind Open_Kind{
     .title = {"打开信令参数文件", "Open Signal File"},
     .bad_character = {"打开信令参数文件名无效 ", "Open the file name of Signal parameter is nullity. "},
     .bad_suffix = {"无效的信令参数文件后缀名！", "Nullity file suffix name of Signal parameter."},
+    .folders_first = true,
 };
 
 constexpr File_Dialog_Kind Save_Kind{
@@ -20,6 +21,7 @@ constexpr File_Dialog_Kind Save_Kind{
     .bad_character = {"保存信令参数所需要的文件名无效 ",
                       "Store the file name of Signal parameter need is nullity."},
     .bad_suffix = Keep_Suffix_Plain,
+    .folders_first = true,
 };
 
 }  // namespace

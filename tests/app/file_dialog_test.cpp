@@ -130,6 +130,31 @@ TEST_F(File_Dialogs, A_Request_Carries_The_Chosen_Folder_And_The_Name) {
     EXPECT_TRUE(State.Open_File_Req && !State.Save_File_Req);
 }
 
+TEST_F(File_Dialogs, Tab_Goes_Round_In_Each_Kinds_Own_Order) {
+    const Desk& desk = Main->Lent();
+    const QStringList drives_first{"Command_enter", "Command_close", "Drive1", "Dir1", "File1", "Text1"};
+    const QStringList folders_first{"Command_enter", "Command_close", "Dir1", "File1", "Drive1", "Text1"};
+    const struct {
+        Form_Host::Maker make;
+        const QStringList& order;
+    } kinds[] = {
+        {Form_open_chann(desk), drives_first},  {Form_save_chann(desk), drives_first},
+        {Form_open_adj(State), drives_first},   {Form_save_adj(State), drives_first},
+        {Form_open_menu(State), folders_first}, {Form_save_menu(State), folders_first},
+        {Form_open_sig(State), folders_first},  {Form_save_sig(State), folders_first},
+    };
+    for (const auto& kind : kinds) {
+        Open("dialog", kind.make);
+        QStringList visited;
+        for (int step = 0; step < kind.order.size(); ++step) {
+            Press(Qt::Key_Tab);
+            visited << Focus_Name();
+        }
+        EXPECT_EQ(visited, kind.order);
+        Click("Command_close");
+    }
+}
+
 TEST_F(File_Dialogs, No_File_Is_Opened_While_Any_Window_Writes_Not_Even_Between_Its_Attempts) {
     ASSERT_FALSE(File_Write("zeros.dat", File_Form::Dat_File, Image{}));
     Open(Window::Dtmf);
