@@ -86,6 +86,8 @@ void frm_2tone::Load_Default() {
 
 QWidget* frm_2tone::Encode_Page() {
     MSF_Encode->Number_Rows(1);
+    // The keys start from code 1's first tone; nothing is opened for editing until a click.
+    MSF_Encode->Rest_On({0, 1});
     MSF_Encode->On_Click = [this](Cell cell) { Encode_Cell_Edit(cell); };
 
     auto* fields = new Field_List;

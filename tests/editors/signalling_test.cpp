@@ -134,6 +134,14 @@ TEST_F(Two_Tone, A_Tone_Box_Takes_Seven_Keys_And_Clears_A_Tone_Out_Of_Range) {
     EXPECT_EQ(Changed(expected, Edata), Changes{});
 }
 
+// The keys start from code 1's first tone, which is only looked at, not edited.
+TEST_F(Two_Tone, Opens_With_The_First_Tone_Of_Code_1_As_The_Current_Cell) {
+    const Grid& grid = Find<Grid>("MSF_Encode");
+    EXPECT_EQ((Cell{grid.currentRow(), grid.currentColumn()}), (Cell{0, 1}));
+    EXPECT_FALSE(Find("Text_Encode").isVisible());
+    EXPECT_EQ(Since_Mark(), Changes{});
+}
+
 // Timings beyond their lists are shown as the last item, and the radio is given what is shown.
 TEST_F(Two_Tone, An_Erased_Region_Shows_Empty_Tones_And_The_Longest_Times) {
     Erase(Tone2_Block.Of(Edata));
