@@ -188,16 +188,19 @@ Text Save_Reason(std::error_code code) {
     return Unknown_Reason;
 }
 
+void Tell_Fault(Form& form, const File_Fault& fault) {
+    QStringList details = fault.details;
+    if (fault.reason)
+        details << form.Say(*fault.reason);
+    form.Tell(fault.message, details);
+}
+
 bool Tell_Result(Form& form, const std::optional<File_Fault>& fault, const Message& success) {
-    if (!fault) {
+    if (fault)
+        Tell_Fault(form, *fault);
+    else
         form.Tell(success);
-        return true;
-    }
-    QStringList details = fault->details;
-    if (fault->reason)
-        details << form.Say(*fault->reason);
-    form.Tell(fault->message, details);
-    return false;
+    return !fault;
 }
 
 }  // namespace zarvo

@@ -31,6 +31,9 @@ std::optional<File_Fault> File_Write(const QString& path, File_Form form, std::s
 // Why the system refused to save a file, in our own words.
 Text Save_Reason(std::error_code code);
 
+// Tells the fault with its reason, if it has one, in the language of the moment.
+void Tell_Fault(Form& form, const File_Fault& fault);
+
 // Tells the fault, or the success if there is none. True for success.
 bool Tell_Result(Form& form, const std::optional<File_Fault>& fault, const Message& success);
 

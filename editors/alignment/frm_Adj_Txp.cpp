@@ -125,7 +125,7 @@ void frm_Adj_Txp::Form_Unload() {
 
 void frm_Adj_Txp::Table_Read(const QString& path) {
     if (const std::optional<File_Fault> fault = File_Read(path, File_Form::Adj_File, State.Adj_Data)) {
-        Tell(fault->message, fault->details);
+        Tell_Fault(*this, *fault);
         return;
     }
     Data2Form();
