@@ -89,10 +89,9 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
 
 void Value_Frame::Show() {
     for (const Value& value : Values) {
+        value.box->Show(QString::number(Cell(value)));
         if (Cell(value) > value.highest)
             Refuse(value);
-        else
-            value.box->Show(QString::number(Cell(value)));
     }
 }
 
@@ -109,13 +108,20 @@ Text_Box* Value_Frame::Value_Box(const char* array, int row, int column, int hig
 }
 
 void Value_Frame::Refuse(const Value& value) {
-    Cell(value) = Adj_Def[value.row + Row_Shift][value.column];
-    value.box->Show(QString::number(Cell(value)));
-    // One after the other, since a table can hold many.
+    // One after the other, since a table can hold many. The box keeps what was refused until the
+    // user has read why.
     After_Boxes(this, [this, value] {
         if (value.box->isVisible())
             value.box->setFocus();
         Owner.Tell(Value_Range, {QString::number(value.highest)});
+    });
+    After_Boxes(this, [this, value, refused = value.box->text()] {
+        // A redraw in the meantime has shown what the table holds now, and that stands.
+        if (value.box->text() != refused)
+            return;
+        const Byte factory = Adj_Def[value.row + Row_Shift][value.column];
+        value.box->Show(QString::number(factory));
+        Cell(value) = factory;
     });
 }
 

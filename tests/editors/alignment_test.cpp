@@ -113,7 +113,9 @@ TEST_F(Alignment, Every_Page_Edits_Its_Own_Rows) {
     EXPECT_EQ(Windows().Find(Window::Alignment)->windowTitle(), "发射功率调整（低功率）");
     Type("Text2_15", "");
     Type("Text1_1", "16");
+    EXPECT_EQ(Text_Of("Text1_1"), "16");
     EXPECT_EQ(Messages(), Said{"操作提示| 输入数字范围为 0 - 15 ！"});
+    EXPECT_EQ(Text_Of("Text1_1"), "5");
     Click_Tab(2);
     Type("Text_SQ_UHF_9", "0100");
     Type("Text_Sq_Offset_VHF_15", "10");
@@ -140,7 +142,11 @@ TEST_F(Alignment, Standard_Exchanges_The_Whole_Table_And_Reports_What_A_Page_Can
     Radio_Table()[0][0] = Radio_Table()[1][0] = Radio_Table()[8][1] = Radio_Table()[15][15] = 200;
     Click("Command_read");
     Wait();
+    // What was refused stays in sight until its message is closed.
+    EXPECT_EQ(Text_Of("Text1_0") + '|' + Text_Of("Text2_0"), "200|200");
+    EXPECT_EQ(Adjusted().size(), 4);
     EXPECT_EQ(Messages().filter("0 - 15").size(), 2);
+    EXPECT_EQ(Text_Of("Text1_0") + '|' + Text_Of("Text2_0"), "12|12");
     Click_Tab(3);
     EXPECT_EQ(Text_Of("Combo_CT_Dev"), "");
     EXPECT_EQ(Adjusted(), (Changes{{{8, 1}, 200}, {{15, 15}, 200}}));
