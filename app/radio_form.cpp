@@ -88,12 +88,22 @@ void Radio_Form::Ended(Outcome outcome) {
 }
 
 void Radio_Form::Report_Success() {
+    const auto pending = [] { return Open_Box_Count() + Waiting_Count(); };
+    const int pending_before = pending();
     if (Running.plan.mode == Plan::Read)
         Show_Read();
     if (Running.ends_on_full_bar)
         Show_Progress(100, Say(Running.done_label));
-    Tell(Running.done);
-    After_Boxes(this, [this] { Label_tr_count->setText(Say(Running.done_label)); });
+    const Action end = [this] {
+        Tell(Running.done);
+        After_Boxes(this, [this] { Label_tr_count->setText(Say(Running.done_label)); });
+    };
+    // What drawing the new data had to say comes before the end. A box that was open already does not
+    // hold the end back: it came from the user, and the exchange went on beneath it.
+    if (pending() > pending_before)
+        After_Boxes(this, end);
+    else
+        end();
 }
 
 void Radio_Form::Report_Failure() {

@@ -84,6 +84,10 @@ int Open_Box_Count() {
     return static_cast<int>(Open_Boxes.size());
 }
 
+int Waiting_Count() {
+    return static_cast<int>(Waiting.size());
+}
+
 void After_Boxes(QObject* context, Action action) {
     if (Open_Boxes.isEmpty())
         action();

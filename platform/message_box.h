@@ -29,6 +29,8 @@ struct Message {
 void Msg_Box(QWidget* owner, const Message& message, bool chinese, const QStringList& details = {});
 
 int Open_Box_Count();
+// The actions that After_Boxes holds back.
+int Waiting_Count();
 
 // Runs the action when no box is open, which may be now, unless `context` is gone by then.
 // Actions run in the order they were given; one that opens a box holds up those behind it.

@@ -142,10 +142,12 @@ TEST_F(Alignment, Standard_Exchanges_The_Whole_Table_And_Reports_What_A_Page_Can
     Radio_Table()[0][0] = Radio_Table()[1][0] = Radio_Table()[8][1] = Radio_Table()[15][15] = 200;
     Click("Command_read");
     Wait();
-    // What was refused stays in sight until its message is closed.
+    // What was refused stays in sight until its message is closed, and the end of the read comes last.
     EXPECT_EQ(Text_Of("Text1_0") + '|' + Text_Of("Text2_0"), "200|200");
     EXPECT_EQ(Adjusted().size(), 4);
-    EXPECT_EQ(Messages().filter("0 - 15").size(), 2);
+    const QString power_range = "操作提示| 输入数字范围为 0 - 15 ！";
+    EXPECT_EQ(Messages(),
+              (Said{power_range, power_range, "Operate Prompt|Complete reading the data from transceiver."}));
     EXPECT_EQ(Text_Of("Text1_0") + '|' + Text_Of("Text2_0"), "12|12");
     Click_Tab(3);
     EXPECT_EQ(Text_Of("Combo_CT_Dev"), "");
