@@ -28,6 +28,7 @@ private:
     void Add_Tone(Twins list, Twins label, Text caption, Word_Field tone);
     void Add_List(Twins list, Twins label, Text caption, Bit_Field bits, const QStringList& items);
 
+    void Follow_Band();
     Vfo_Range Shown_Range() const;
     void Frequency_Left();
 

@@ -268,6 +268,52 @@ TEST_F(Options, A_Frame_Is_Checked_Against_The_Radios_Limits_For_The_Band_It_Sho
     EXPECT_EQ(Text_Of("Text_Freq_a"), "");
 }
 
+// A newly shown band fits the frequency into its limits, and the frequency that leaves may belong to the
+// other band, which is shown and fits it in turn. The radio's limits decide where that comes to rest.
+TEST_F(Options, The_Band_Follows_The_Frequency_Until_It_Shows_The_Band_Of_What_Is_Stored) {
+    const char* erased = "FF FF FF FF FF FF FF FF";
+    const struct {
+        Band_Limits limits;
+        const char* found;
+        QString band, range, shown;
+        const char* stored;
+    } cases[] = {
+        // A band A of 66 to 88 MHz puts 199 at 066.02500, whose first digit is that of UHF.
+        {{66, 88, 400, 470}, "1 9 9 0 0 0 0 0", "UHF", "400 - 470.9950", "400.02500", "4 0 0 0 2 5 0 0"},
+        {{0, 0, 0, 0}, "1 4 5 0 0 0 0 0", "UHF", "0 - 0.9950", "000.02500", "0 0 0 0 2 5 0 0"},
+        // Each band's limits hold only frequencies of the other, so nothing ever comes to rest. A
+        // frequency that the radio can use is then left as it was.
+        {{400, 470, 130, 179}, "1 4 5 0 0 0 0 0", "VHF", "400 - 470.9950", "145.00000", "1 4 5 0 0 0 0 0"},
+        {{400, 470, 130, 179}, erased, "UHF", "130 - 179.9950", "400.02500", "4 0 0 0 2 5 0 0"},
+    };
+    for (const auto& test : cases) {
+        const std::string name = std::to_string(test.limits.Vhf_Min) + ' ' + test.found;
+        const std::vector<Byte> found = Hex(test.found);
+        const std::vector<Byte> stored = Hex(test.stored);
+        State.Limits = test.limits;
+        for (const int row : {240, 242})
+            std::ranges::copy(found, Edata[row].begin());
+        Mark();
+        Open(Window::Options);
+        for (const char* frame : {"A", "B"}) {
+            EXPECT_EQ(Text_Of(QString("Combo_Band_") + frame), test.band) << name;
+            EXPECT_EQ(Text_Of(QString("Text_Range_") + frame), test.range) << name;
+            EXPECT_EQ(Text_Of(QString("Text_Freq_") + QChar(frame[0]).toLower()), test.shown) << name;
+        }
+        Changes frequencies;
+        for (int place = 0; place < 8; ++place)
+            if (stored[place] != found[place])
+                frequencies[{240, place}] = frequencies[{242, place}] = stored[place];
+        EXPECT_EQ(Since_Mark(), frequencies) << name;
+
+        // Drawing again changes nothing more.
+        Mark();
+        Reactivate();
+        EXPECT_EQ(Since_Mark(), Changes{}) << name;
+        Click("Command_close");
+    }
+}
+
 TEST_F(Options, The_Power_On_Message_Is_Centred_With_Its_Blanks) {
     Open(Window::Options);
     Type("Text_PON_MSG_U", "a b?");
