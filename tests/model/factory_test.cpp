@@ -44,8 +44,86 @@ void Expect_Options(Image& image) {
     image[243] = Row_With({0, 0, 0, 0, 14, 0, 0, 0, 0, 0, 0, 0});
 }
 
+// The words that the radio takes each digit's tone from, a row for each standard: the low bytes of the
+// whole hertz, their high bytes, then the same of the clock ticks per period less one.
+void Expect_Five_Tone_Words(Image& image) {
+    const char* const tables[4][Tone5::Standard_Count] = {
+        {
+            "BD 64 AD FB 4E A6 04 68 D3 44 60 A2 C7 DF 3E 1F",  // CCIR1
+            "BD 64 AD FB 4E A6 04 68 D3 44 60 A2 C7 DF 3E 1F",
+            "BD 64 AD FB 4E A6 04 68 D3 44 1A A2 60 DF 3E 00",
+            "60 24 88 F6 78 FA 86 26 D0 98 F0 2A CA 75 28 A8",
+            "60 24 88 F6 78 FA 86 26 D0 98 75 2A E4 A8 CA 28",
+            "98 CA 24 88 F6 78 FA 86 26 D0 75 00 00 00 60 00",
+            "60 24 88 F6 78 FA 86 26 D0 98 CA 2A F0 75 28 A8",
+            "98 CA 24 88 F6 78 FA 86 26 D0 39 E4 28 75 60 A8",
+            "98 CA 24 88 F6 78 FA 86 26 D0 39 76 28 58 60 00",
+            "BD 64 AD FB 4E A6 04 68 D3 44 1F A2 60 DF 3E C7",
+            "58 E5 72 FF 8C 19 A6 33 C0 4D 67 81 DA F4 CB 43",
+            "D3 87 40 FF C3 8C 59 2A FE D6 00 00 00 00 26 00",
+            "90 B9 02 54 AD B9 37 C5 61 08 6C D0 34 98 FC 00",
+            "61 77 B9 02 54 AD 10 B9 38 C5 CB 3B 9D 85 0D 86",
+            "91 13 A9 3F D5 6B 01 97 2D C3 00 00 00 00 E7 00",
+        },
+        {
+            "07 04 04 04 05 05 06 06 06 07 09 03 08 03 08 04",  // CCIR1
+            "07 04 04 04 05 05 06 06 06 07 09 03 08 03 08 04",
+            "07 04 04 04 05 05 06 06 06 07 04 03 09 03 08 00",
+            "09 04 04 04 05 05 06 07 07 08 0A 03 03 03 0A 02",
+            "09 04 04 04 05 05 06 07 07 08 03 03 02 02 03 0A",
+            "08 03 04 04 04 05 05 06 07 07 03 00 00 00 09 00",
+            "09 04 04 04 05 05 06 07 07 08 03 03 0A 03 0A 02",
+            "08 03 04 04 04 05 05 06 07 07 03 02 0A 03 09 02",
+            "08 03 04 04 04 05 05 06 07 07 03 03 0A 03 09 00",
+            "07 04 04 04 05 05 06 06 06 07 04 03 09 03 08 08",
+            "02 02 03 03 04 05 05 06 06 07 08 09 07 08 01 04",
+            "03 03 03 02 02 02 02 02 01 01 00 00 00 00 04 00",
+            "01 02 03 03 03 04 05 05 06 07 07 07 08 08 08 00",
+            "06 02 02 03 03 03 04 04 05 05 07 02 08 09 07 0A",
+            "02 03 03 04 04 05 06 06 07 07 00 00 00 00 01 00",
+        },
+        {
+            "8B 01 84 0F A0 39 D8 7C 26 D6 BF AD 01 14 43 87",  // CCIR1
+            "8B 01 84 0F A0 39 D8 7C 26 D6 BF AD 01 14 43 87",
+            "8B 01 84 0F A0 39 D8 7C 26 D6 92 AD BF 14 43 00",
+            "BF 7D C2 16 6D E1 63 EB 7F 17 36 1C 47 2B 76 3C",
+            "BF 7D C2 16 6D E1 63 EB 7F 17 2B 1C 29 3C 47 76",
+            "17 47 7D C2 16 6D E1 63 EB 7F 2B 00 00 00 BF 00",
+            "BF 7D C2 16 6D E1 63 EB 7F 17 47 1C 36 2B 76 3C",
+            "17 47 7D C2 16 6D E1 63 EB 7F E8 29 76 2B BF 3C",
+            "17 47 7D C2 16 6D E1 63 EB 7F E8 28 76 83 BF 00",
+            "8B 01 84 0F A0 39 D8 7C 26 D6 87 AD BF 14 43 01",
+            "FF 25 34 CC BB E5 39 AB 35 D0 2F B2 7A ED 9B 3F",
+            "2F F7 CF BA B8 CD F9 3E 9F 1D 00 00 00 00 77 00",
+            "7F E9 B0 90 90 71 BD 17 82 FF BC 7F 49 17 E9 00",
+            "82 43 E9 B0 90 90 A7 71 BC 17 82 C3 14 B1 FC 57",
+            "B0 6D 99 46 45 7C DA 55 E5 87 00 00 00 00 76 00",
+        },
+        {
+            "04 08 07 07 06 06 05 05 05 04 03 09 04 09 04 08",  // CCIR1
+            "04 08 07 07 06 06 05 05 05 04 03 09 04 09 04 08",
+            "04 08 07 07 06 06 05 05 05 04 08 09 03 09 04 00",
+            "03 08 07 07 06 05 05 04 04 04 03 0B 09 0A 03 0D",
+            "03 08 07 07 06 05 05 04 04 04 0A 0B 0C 0D 09 03",
+            "04 09 08 07 07 06 05 05 04 04 0A 00 00 00 03 00",
+            "03 08 07 07 06 05 05 04 04 04 09 0B 03 0A 03 0D",
+            "04 09 08 07 07 06 05 05 04 04 0A 0C 03 0A 03 0D",
+            "04 09 08 07 07 06 05 05 04 04 0A 0A 03 0A 03 00",
+            "04 08 07 07 06 06 05 05 05 04 08 09 03 09 04 04",
+            "0E 0C 0A 08 07 06 06 05 05 04 04 03 04 03 13 08",
+            "09 09 0A 0B 0C 0D 0E 10 11 13 00 00 00 00 08 00",
+            "16 0C 0B 0A 09 07 06 06 05 04 04 04 04 04 03 00",
+            "05 0E 0C 0B 0A 09 08 07 06 06 04 0F 04 03 04 03",
+            "0D 0B 09 08 07 06 05 05 04 04 00 00 00 00 12 00",
+        },
+    };
+    for (int table = 0; table < 4; ++table)
+        for (int standard = 0; standard < Tone5::Standard_Count; ++standard)
+            image[512 + 16 * table + standard] = Row_With(Hex(tables[table][standard]));
+}
+
 void Expect_Five_Tone(Image& image) {
-    Tone5_Table_Init(image);  // has a test of its own
+    Expect_Five_Tone_Words(image);
     const Byte periods[] = {8, 5, 5, 5, 5, 5, 5, 5, 5, 2, 1, 8, 5, 5, 2};
     for (int standard = 0; standard < 15; ++standard)
         image[576 + standard] = Row_With({periods[standard], 10, 14});
