@@ -15,6 +15,9 @@ name_missing() {
             fonts-*)
                 [ -n "$(fc-list :lang=zh 2>/dev/null)" ] || echo "Missing: a font for Chinese" >&2
                 continue ;;
+            locales)
+                has_comma_locale || echo "Missing: the locale $comma_locale" >&2
+                continue ;;
             g++) tool=c++ ;;
             ninja-build) tool=ninja ;;
             xvfb) tool=Xvfb ;;
@@ -43,6 +46,25 @@ need_packages() {
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# A locale that writes numbers with a decimal comma, for the tests that show we ignore it.
+comma_locale=de_DE.UTF-8
+
+has_comma_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'
+}
+
+# Generates the comma locale on Debian, where the package locales holds its definition.
+need_comma_locale() {
+    [ -e /etc/debian_version ] && ! has_comma_locale || return 0
+    local as_root=()
+    echo "Generating $comma_locale" >&2
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" sed -i "s/^# *\($comma_locale UTF-8\)\$/\1/" /etc/locale.gen
+    grep -qx "$comma_locale UTF-8" /etc/locale.gen ||
+        echo "$comma_locale UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen >/dev/null
 }
 
 # configure FOLDER [CMAKE OPTION...]. A folder that was made by hand keeps its generator.

@@ -72,7 +72,7 @@ TEST(Frequency, Every_Raster_Point_Survives_Text_To_Bytes_To_Text) {
     }
 }
 
-// A comma locale that the system may lack; the C++ one is always there.
+// scripts/test makes sure that the first of them is there.
 bool Use_Comma_C_Locale() {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "nl_NL.UTF-8"})
         if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',')
@@ -80,15 +80,18 @@ bool Use_Comma_C_Locale() {
     return false;
 }
 
+// The C library and C++ each have a locale of their own, and a parser could follow either.
 TEST(Frequency, A_Decimal_Comma_In_The_Locale_Changes_Nothing) {
     struct Comma : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
     const std::string c_before = std::setlocale(LC_NUMERIC, nullptr);
-    if (Use_Comma_C_Locale()) {
-        EXPECT_EQ(std::strtod("145.5", nullptr), 145);  // the locale has taken
+    if (!Use_Comma_C_Locale()) {
+        std::setlocale(LC_NUMERIC, c_before.c_str());
+        FAIL() << "no locale with a decimal comma is installed";
     }
+    EXPECT_EQ(std::strtod("145.5", nullptr), 145);  // the locale has taken
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
 
     std::array<Byte, 4> bcd{};
     EXPECT_EQ(Val("145.125"), 145.125);
