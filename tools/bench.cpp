@@ -9,11 +9,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <thread>
 
+#include "app/link/plan.h"
 #include "app/main_window.h"
 #include "app/window_names.h"
 #include "edition/editions.h"
+#include "model/radio_model.h"
 #include "platform/look.h"
 #include "platform/system_devices.h"
 #include "tools/pty_radio.h"
@@ -54,10 +58,49 @@ void Let_Pass(Duration time) {
     Run_Until([&] { return over; });
 }
 
+// Each byte that reaches the radio, and when. The radio's thread adds, ours reads.
+class Heard_Log {
+public:
+    void Add(std::span<const Byte> bytes, Clock::time_point when) {
+        const std::scoped_lock lock(Guard);
+        for (const Byte byte : bytes)
+            Bytes.push_back({byte, when});
+    }
+
+    void Clear() {
+        const std::scoped_lock lock(Guard);
+        Bytes.clear();
+    }
+
+    // Between two neighbouring bytes of the Prog_Head that came first, if one came first.
+    std::optional<double> Longest_Opening_Gap() const {
+        const std::scoped_lock lock(Guard);
+        if (Bytes.size() < Prog_Head.size() ||
+            !std::ranges::equal(std::span(Bytes).first(Prog_Head.size()), Prog_Head, {}, &Heard::byte))
+            return std::nullopt;
+        double longest = 0;
+        for (std::size_t next = 1; next < Prog_Head.size(); ++next)
+            longest = std::max(longest, Milliseconds(Bytes[next].when - Bytes[next - 1].when).count());
+        return longest;
+    }
+
+private:
+    struct Heard {
+        Byte byte;
+        Clock::time_point when;
+    };
+
+    mutable std::mutex Guard;
+    std::vector<Heard> Bytes;
+};
+
+Heard_Log Radio_Heard;
+
 // A program in a process of its own, from its start until the named window is drawn.
 class Started {
 public:
     Started(const QString& command, const QString& window) {
+        Radio_Heard.Clear();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QDir bin(QApplication::applicationDirPath());
         environment.insert("QT_PLUGIN_PATH", bin.filePath("../plugins"));
@@ -71,6 +114,7 @@ public:
         Ms = Ms_Since(start);
         // Until the identification is over.
         std::this_thread::sleep_for(400ms);
+        Opening_Gap_Ms = Radio_Heard.Longest_Opening_Gap();
     }
 
     ~Started() {
@@ -82,6 +126,7 @@ public:
     double Processor_Ms() const { return Number_After("schedstat", "") / 1e6; }
 
     double Ms = 0;
+    std::optional<double> Opening_Gap_Ms;
 
 private:
     double Number_After(const char* entry, const QByteArray& label) const {
@@ -98,17 +143,22 @@ private:
 struct Start_Cost {
     double ms;
     double mib;
+    double opening_gap_ms;  // the longest of all runs
 };
 
-Start_Cost Cost_Of_Starting(const QString& command, const QString& window) {
+Start_Cost Cost_Of_Starting(const QString& command, const QString& window, bool identifies = false) {
     std::vector<double> times;
     std::vector<double> peaks;
+    double gap = 0;
     for (int run = 0; run < Runs; ++run) {
         const Started started(command, window);
         times.push_back(started.Ms);
         peaks.push_back(started.Peak_MiB());
+        if (identifies && !started.Opening_Gap_Ms)
+            throw std::runtime_error(command.toStdString() + " sent no opening sequence");
+        gap = std::max(gap, started.Opening_Gap_Ms.value_or(0));
     }
-    return {Median(times), Median(peaks)};
+    return {Median(times), Median(peaks), gap};
 }
 
 void Measure_Programs(Start_Cost empty) {
@@ -116,8 +166,10 @@ void Measure_Programs(Start_Cost empty) {
     const Start_Cost full = Cost_Of_Starting("zarvo_empty_window --full", "empty");
     for (const auto& [program, editor] :
          {std::pair{"Zarvo_Kelto_Prog", Window::Options}, {"Zarvo_Prog", Window::Channels}}) {
-        const Start_Cost cost = Cost_Of_Starting(program, editor);
+        const Start_Cost cost = Cost_Of_Starting(program, editor, /*identifies=*/true);
         Report(QString(program) + ": start to first editor", cost.ms, empty.ms, "ms", 3);
+        Report(QString(program) + ": longest gap in the opening", cost.opening_gap_ms,
+               Milliseconds(Identify_Plan().timing.byte_gap).count(), "ms", 1.5);
         Report(QString(program) + ": memory, to a small window", cost.mib, empty.mib, "MiB", 1.5);
         Report(QString(program) + ": memory, to a full window", cost.mib, full.mib, "MiB", 1.5);
 
@@ -166,6 +218,7 @@ void Measure_Exchange(MDImain& window, const QString& command, int packets, int 
 
 void Measure() {
     Pty_Radio line(Port_Device(8).toStdString(), /*paced=*/true);
+    line.Heard = [](std::span<const Byte> bytes, Clock::time_point when) { Radio_Heard.Add(bytes, when); };
     std::jthread radio([&](const std::stop_token& stop) {
         while (!stop.stop_requested())
             line.Serve();

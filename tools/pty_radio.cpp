@@ -56,6 +56,8 @@ bool Pty_Radio::Serve() {
     }
 
     const Clock::time_point arrived = Clock::now();
+    if (Heard)
+        Heard(std::span(buffer).first(count), arrived);
     // A lone byte is an acknowledgement, which is due at once.
     if (count > 1)
         Shortest_Pause = std::min(Shortest_Pause, arrived - Answered);

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <span>
 
 #include "tools/sim_radio.h"
 
@@ -29,6 +31,9 @@ public:
 
     // From the end of an answer to the start of the next request or packet.
     Clock::duration Shortest_Pause = Clock::duration::max();
+
+    // Told of the bytes of each read from the line and when they came, on the thread that serves.
+    std::function<void(std::span<const Byte>, Clock::time_point)> Heard;
 
 private:
     void Send(const Sim_Radio::Bytes& answer);
