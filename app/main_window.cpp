@@ -18,6 +18,8 @@ namespace {
 
 constexpr QSize Least_Screen{1020, 767};
 constexpr Message Screen_Advice{"建议将计算机的显示模式设置为 1024 X 768 ", Prompt.chn};
+// For a start-up behind other windows, where the first editor is not drawn.
+constexpr Duration Drawing_Patience = 500ms;
 
 QIcon Picture(const QString& name, int pixels) {
     QPixmap pixmap(pixels, pixels);
@@ -62,10 +64,12 @@ void MDImain::MDIForm_Load() {
     if (screen()->size().expandedTo(Least_Screen) != screen()->size())
         Msg_Box(this, Screen_Advice, true);
 
+    // The opening sequence goes out a byte at a time on a timer, and the first drawing of the window
+    // would hold it up. So the identification starts once the first editor is on the screen.
     After_Boxes(this, [this] {
         Ident.Port_Probe();
-        Ident.Ident_Restart();
         Load_Editor(Variant.start_editor);
+        Main.windows.After_Drawn(Variant.start_editor, Drawing_Patience, [this] { Ident.Ident_Restart(); });
     });
 }
 

@@ -1,11 +1,36 @@
 #include "platform/form_host.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/focus.h"
 
 namespace zarvo {
+namespace {
+
+class First_Drawing final : public QObject {
+public:
+    First_Drawing(QObject* owner, Action action) : QObject(owner), Then(std::move(action)) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(this, &First_Drawing::Run, Qt::QueuedConnection);
+        return false;
+    }
+
+    void Run() {
+        if (const Action then = std::exchange(Then, {}))
+            then();
+        deleteLater();
+    }
+
+private:
+    Action Then;
+};
+
+}  // namespace
 
 Form_Host::Form_Host() {
     setOption(DontMaximizeSubWindowOnActivation);
@@ -64,6 +89,13 @@ void Form_Host::Unload(QStringList names, const Action& then) {
     }
     if (then)
         then();
+}
+
+void Form_Host::After_Drawn(const QString& name, Duration patience, const Action& action) {
+    auto* drawing = new First_Drawing(this, action);
+    if (Form* form = Find(name))
+        form->installEventFilter(drawing);
+    QTimer::singleShot(patience, drawing, &First_Drawing::Run);
 }
 
 Form* Form_Host::Find(const QString& name) const {

@@ -25,6 +25,10 @@ public:
     // One after the other, passing over those that are not open. A refusal ends it, without `then`.
     void Unload(QStringList names, const Action& then = {});
 
+    // Runs the action in the turn after the named window is first drawn, when all of the main window is
+    // on the screen; or at the latest after `patience`, for a window that is hidden or not open.
+    void After_Drawn(const QString& name, Duration patience, const Action& action);
+
     Form* Find(const QString& name) const;
     QStringList Names() const;
 

@@ -2,6 +2,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include "app/dialogs.h"
 #include "tests/support/app_test.h"
@@ -37,6 +38,39 @@ TEST_F(Main_Window, Without_A_Port_It_Says_So_Once_And_Starts_All_The_Same) {
                               Said{"操作提示|通讯端口打开错误，请正确设置通讯端口 ！"});
     EXPECT_EQ(State.Comm_Port, 1);
     EXPECT_TRUE(Is_Open(Window::Options));
+}
+
+// The opening goes out a byte at a time on a timer, and drawing the first editor would hold it up.
+TEST_F(Main_Window, Identifies_Once_The_First_Editor_Is_Drawn_Or_When_It_Is_Not) {
+    struct Drawing_Spy final : QObject {
+        explicit Drawing_Spy(const std::vector<int>& opened) : Opened(opened) {}
+        bool eventFilter(QObject* target, QEvent* event) override {
+            if (event->type() == QEvent::Paint && target->objectName() == Window::Options && !Seen) {
+                Seen = true;
+                Opened_Then = Opened;
+            }
+            return false;
+        }
+        const std::vector<int>& Opened;
+        bool Seen = false;
+        std::vector<int> Opened_Then;
+    } spy(Cable.Opened);
+    qApp->installEventFilter(&spy);
+    Launch();
+    qApp->removeEventFilter(&spy);
+    EXPECT_TRUE(spy.Seen);
+    EXPECT_EQ(spy.Opened_Then, std::vector{8});  // by the probe alone
+    EXPECT_EQ(Cable.Opened, (std::vector{8, 8}));
+
+    Main.reset();
+    Cable.Opened.clear();
+    Main = std::make_unique<MDImain>(State, Cable, Premium_Edition());
+    Main->MDIForm_Load();
+    Main->hide();
+    Settle();
+    EXPECT_EQ(Cable.Opened, std::vector{8});
+    QTest::qWait(600);
+    EXPECT_EQ(Cable.Opened, (std::vector{8, 8}));
 }
 
 TEST_F(Main_Window, A_Language_Switch_Relabels_The_Main_Window_Only) {
