@@ -33,7 +33,8 @@ TEST_F(Input_Method, Commits_Pass_The_Same_Filters_As_Keys) {
         test.reach();
         Commit(test.committed);
         const QWidget* box = QApplication::focusWidget();
-        EXPECT_EQ(box->property(box->property("currentText").isValid() ? "currentText" : "text").toString(), test.shown)
+        EXPECT_EQ(box->property(box->property("currentText").isValid() ? "currentText" : "text").toString(),
+                  test.shown)
             << test.window << " " << box->objectName().toStdString() << " " << box->metaObject()->className();
         Windows().Unload(Windows().Names());
         EXPECT_EQ(Messages(), Said{}) << test.window;
