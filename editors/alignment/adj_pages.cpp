@@ -72,7 +72,12 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
                 return;
             if (const std::optional<Text> fault = fault_of(band, boxes[0]->text(), boxes[1]->text())) {
                 window.Tell({*fault, Prompt_Capital});
-                box->Show(QString::number(fallback));
+                // What was refused stays in sight until the user has read why, unless a redraw has
+                // shown the table's own limit meanwhile.
+                After_Boxes(box, [box, fallback, refused = box->text()] {
+                    if (box->text() == refused)
+                        box->Show(QString::number(fallback));
+                });
                 Refocus(box);
             } else {
                 Digits_Store(digits, box->text().toInt());

@@ -92,6 +92,7 @@ TEST_F(Alignment, A_Refused_Limit_Becomes_The_Bound_Which_Is_Stored_Once_It_Is_L
     Type("Text_Freq_H_1", "52155");
     EXPECT_EQ(Text_Of("Text_Freq_H_1"), "5215");
     Click("Command_write");
+    EXPECT_EQ(Text_Of("Text_Freq_H_1"), "5215");
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(Text_Of("Text_Freq_H_1"), "520");
     EXPECT_EQ(Adjusted(), Changes{});
