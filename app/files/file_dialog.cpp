@@ -107,7 +107,7 @@ void File_Dialog::Dir1_Change() {
 
 void File_Dialog::Command_enter_Click() {
     // Blanks alone: a wide blank or a tab at an end is part of the name, and so fails its checks.
-    const QString name = Qt_Text(Trim(Text1->text().toStdString()));
+    const QString name = Trim(Text1->text());
     const QString suffix = Kind.suffix;
     if (std::ranges::any_of(name, [](QChar character) { return QString("*$\\/#").contains(character); }))
         Tell({Kind.bad_character});
