@@ -14,6 +14,15 @@ constexpr Message Value_Range{" 输入数字范围为 0 - %1 ！", Prompt.chn, M
 
 enum { Vhf, Uhf };
 
+// A refused text stays in sight until the user has read why; then `replace` puts the fallback in its
+// place. A redraw meanwhile has shown what the table holds, and that stands.
+void Replace_Refused(Text_Box* box, Action replace) {
+    After_Boxes(box, [box, replace = std::move(replace), refused = box->text()] {
+        if (box->text() == refused)
+            replace();
+    });
+}
+
 int Point_Mhz(int band, int point) {
     return Freq_Min[band] + (band == Vhf ? 4 : 6) * point;
 }
@@ -72,12 +81,7 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
                 return;
             if (const std::optional<Text> fault = fault_of(band, boxes[0]->text(), boxes[1]->text())) {
                 window.Tell({*fault, Prompt_Capital});
-                // What was refused stays in sight until the user has read why, unless a redraw has
-                // shown the table's own limit meanwhile.
-                After_Boxes(box, [box, fallback, refused = box->text()] {
-                    if (box->text() == refused)
-                        box->Show(QString::number(fallback));
-                });
+                Replace_Refused(box, [box, fallback] { box->Show(QString::number(fallback)); });
                 Refocus(box);
             } else {
                 Digits_Store(digits, box->text().toInt());
@@ -113,17 +117,13 @@ Text_Box* Value_Frame::Value_Box(const char* array, int row, int column, int hig
 }
 
 void Value_Frame::Refuse(const Value& value) {
-    // One after the other, since a table can hold many. The box keeps what was refused until the
-    // user has read why.
+    // One after the other, since a table can hold many.
     After_Boxes(this, [this, value] {
         if (value.box->isVisible())
             value.box->setFocus();
         Owner.Tell(Value_Range, {QString::number(value.highest)});
     });
-    After_Boxes(this, [this, value, refused = value.box->text()] {
-        // A redraw in the meantime has shown what the table holds now, and that stands.
-        if (value.box->text() != refused)
-            return;
+    Replace_Refused(value.box, [this, value] {
         const Byte factory = Adj_Def[value.row + Row_Shift][value.column];
         value.box->Show(QString::number(factory));
         Cell(value) = factory;
