@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "editors/channels/channel_columns.h"
 #include "tests/support/app_test.h"
 
@@ -32,10 +30,7 @@ TEST_F(Input_Method, Commits_Pass_The_Same_Filters_As_Keys) {
             Click_Tab(test.tab);
         test.reach();
         Commit(test.committed);
-        const QWidget* box = QApplication::focusWidget();
-        EXPECT_EQ(box->property(box->property("currentText").isValid() ? "currentText" : "text").toString(),
-                  test.shown)
-            << test.window << " " << box->objectName().toStdString() << " " << box->metaObject()->className();
+        EXPECT_EQ(Text_Of(Focus_Name()), test.shown) << test.window << " " << Focus_Name().toStdString();
         Windows().Unload(Windows().Names());
         EXPECT_EQ(Messages(), Said{}) << test.window;
     }
