@@ -17,29 +17,54 @@ bool Is_Enter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-bool Passes(const Key_Filter& keys, const QKeyEvent& event, const QString& text) {
-    const QString typed = event.key() == Qt::Key_Backspace ? QString(Backspace) : event.text();
+// The characters that a key brings. Backspace is one; the control codes that Delete, Escape or a
+// shortcut carry are none.
+std::u32string Characters_Of(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Backspace)
+        return {Backspace};
     // Control with Alt is how some keyboards reach their third row of characters.
-    const bool shortcut =
-        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    return std::ranges::all_of(typed, [&](QChar key) {
-        const bool character = key == Backspace || (key.isPrint() && !shortcut);
-        return !character || keys(key, text);
-    });
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier)
+        return {};
+    std::u32string characters = event.text().toStdU32String();
+    std::erase_if(characters,
+                  [](char32_t character) { return QChar::category(character) == QChar::Other_Control; });
+    return characters;
 }
 
-// An input method commits its text in one piece, past the key handler. The end of its composing goes
-// to `compose` as it came, and what it commits follows as keys, one character at a time, so that a
-// filter sees each of them against the text that the ones before it have made.
-void Commit_As_Keys(QWidget* control, const QInputMethodEvent& event,
-                    const std::function<void(QInputMethodEvent*)>& compose) {
-    QInputMethodEvent composing(event.preeditString(), event.attributes());
-    composing.setCommitString({}, event.replacementStart(), event.replacementLength());
+bool Passes(const Key_Filter& keys, const QKeyEvent& event, const QString& text) {
+    return std::ranges::all_of(Characters_Of(event), [&](char32_t key) { return keys(key, text); });
+}
+
+// What an input method enters into a filtered field. QLineEdit would delete a selection at the first
+// letter composed, before any filter is asked, so composing is shown only where nothing is selected.
+// The commit then goes to `control` as keys, one character each, over the range it replaces.
+void Enter_As_Keys(QWidget* control, QLineEdit& field, const QInputMethodEvent& event,
+                   const std::function<void(QInputMethodEvent*)>& compose) {
+    const bool selected = field.hasSelectedText();
+    QInputMethodEvent composing(selected ? QString() : event.preeditString(),
+                                selected ? QList<QInputMethodEvent::Attribute>() : event.attributes());
     compose(&composing);
-    for (const QChar character : event.commitString()) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+
+    const std::u32string committed = event.commitString().toStdU32String();
+    if (committed.empty())
+        return;
+    const QString before = field.text();
+    const int cursor = field.cursorPosition();
+    // The end of the selection that the cursor is not at.
+    const int anchor = !selected                          ? cursor
+                       : cursor == field.selectionStart() ? field.selectionEnd()
+                                                          : field.selectionStart();
+    if (event.replacementLength() > 0 || event.replacementStart() != 0) {
+        const auto size = static_cast<int>(before.size());
+        const int start = std::clamp(cursor + event.replacementStart(), 0, size);
+        field.setSelection(start, std::clamp(event.replacementLength(), 0, size - start));
+    }
+    for (const char32_t character : committed) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
         QCoreApplication::sendEvent(control, &key);
     }
+    if (field.text() == before)
+        field.setSelection(anchor, cursor - anchor);
 }
 
 void Run(const Action& handler) {
@@ -61,7 +86,9 @@ public:
 }  // namespace
 
 Key_Filter Only_Keys(const QString& keys) {
-    return [keys](QChar key, const QString&) { return keys.contains(key); };
+    return [keys = keys.toStdU32String()](char32_t key, const QString&) {
+        return keys.find(key) != std::u32string::npos;
+    };
 }
 
 Text_Box::Text_Box(const QString& name, int columns) : Columns(columns) {
@@ -92,10 +119,10 @@ void Text_Box::keyPressEvent(QKeyEvent* event) {
 }
 
 void Text_Box::inputMethodEvent(QInputMethodEvent* event) {
-    if (!Keys || event->commitString().isEmpty())
+    if (!Keys)
         return QLineEdit::inputMethodEvent(event);
-    Commit_As_Keys(this, *event,
-                   [this](QInputMethodEvent* composing) { QLineEdit::inputMethodEvent(composing); });
+    Enter_As_Keys(this, *this, *event,
+                  [this](QInputMethodEvent* composing) { QLineEdit::inputMethodEvent(composing); });
 }
 
 Pick_List::Pick_List(const QString& name, const QStringList& items) : Entries(new QStringListModel(this)) {
@@ -188,8 +215,8 @@ void Pick_List::keyPressEvent(QKeyEvent* event) {
 void Pick_List::inputMethodEvent(QInputMethodEvent* event) {
     if (!Keys)
         return;
-    Commit_As_Keys(this, *event,
-                   [this](QInputMethodEvent* composing) { QComboBox::inputMethodEvent(composing); });
+    Enter_As_Keys(this, *lineEdit(), *event,
+                  [this](QInputMethodEvent* composing) { QComboBox::inputMethodEvent(composing); });
 }
 
 // A list that shows a text of its own opens wherever it is clicked, not on its arrow alone. It opens

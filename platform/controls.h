@@ -1,5 +1,15 @@
 // The two controls that values are entered with. Their handlers answer the user only: showing a value
 // from code raises none of them.
+//
+// Every road into a filtered text is a key. A typed key, each character that an input method commits
+// and each character of a replacement that it asks for go through the same filter, one whole
+// character (code point) at a time, against the text as the characters before it left it:
+//  - composing touches neither the text nor the selection; only its commit is entered;
+//  - a commit that replaces a range is the same keys typed over that range selected, and a commit
+//    that the filter refuses whole leaves the text and the selection as they were;
+//  - Backspace is a character; a key that brings no character (Delete, the arrows, a shortcut) passes.
+// Pasting passes unasked: the leave of the box judges what was pasted. Without a filter a box takes
+// composing and commits as Qt shows them.
 #pragma once
 
 #include <QComboBox>
@@ -11,10 +21,10 @@ class QStringListModel;
 
 namespace zarvo {
 
-// Says whether a typed character goes in, given the text before it. Backspace is a character; Delete,
-// the arrows and pasted text pass unasked.
-using Key_Filter = std::function<bool(QChar key, const QString& text)>;
-inline constexpr QChar Backspace{u'\b'};
+// Says whether a typed character goes in, given the whole text before it, whatever part of it is
+// selected.
+using Key_Filter = std::function<bool(char32_t key, const QString& text)>;
+inline constexpr char32_t Backspace = U'\b';
 
 Key_Filter Only_Keys(const QString& keys);
 

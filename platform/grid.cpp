@@ -90,7 +90,9 @@ void Grid::Connect_Editors() {
         if (!Editing)
             return;
         Editing->unchanged_text = Typed_Text();
+        const bool outer = std::exchange(Picking, true);
         Editing->editor.pick(position);
+        Picking = outer;
     };
 }
 
@@ -101,15 +103,14 @@ QString Grid::Cell_Text(Cell cell) const {
 void Grid::Set_Text(Cell cell, const QString& text) {
     if (text == Cell_Text(cell))
         return;
-    // An editor that still shows the cell as it was follows the new text; one that was typed into
-    // keeps what was typed, for the leave of its cell to commit.
-    if (Editing && Editing->cell == cell && Editing->unchanged_text == Cell_Text(cell) &&
+    // A list kept over a redrawn record would let the next key write into it.
+    if (!Picking && Is_Untyped_List())
+        Drop_Editor();
+    // A text box that was typed into keeps what was typed, for the leave of its cell to commit.
+    if (Editing && Editing->cell == cell && Editing->control == Text_Editor &&
         Typed_Text() == Editing->unchanged_text) {
-        if (Editing->control == Text_Editor)
-            Text_Editor->Show(text);
-        else
-            List_Editor->Show(text);
-        Editing->unchanged_text = text;
+        Editing->unchanged_text = Opening_Text(Editing->editor, text);
+        Text_Editor->Show(Editing->unchanged_text);
     }
     item(cell.row, cell.column)->setText(text);
 }
@@ -133,7 +134,9 @@ void Grid::Go_To(Cell cell) {
 }
 
 void Grid::Rest_On(Cell cell) {
-    // Moving away would leave the cell under an open editor, which only the user does.
+    // Moving away would leave a typed text under its editor, which only the user does.
+    if (Is_Untyped_List())
+        Drop_Editor();
     if (Editing)
         return;
     setAutoScroll(false);
@@ -142,13 +145,12 @@ void Grid::Rest_On(Cell cell) {
 }
 
 void Grid::Edit(Cell cell, Cell_Editor editor) {
-    const QString text = editor.text.value_or(Cell_Text(cell));
+    const QString text = Opening_Text(editor, Cell_Text(cell));
     QWidget* control = nullptr;
     if (editor.items.isEmpty()) {
         control = Text_Editor;
         Text_Editor->Keys = editor.keys;
         Text_Editor->On_Enter = editor.enter;
-        Text_Editor->setMaxLength(editor.max_length);
         Text_Editor->setAlignment(Alignment_Of(cell.column));
         Text_Editor->Show(text);
         Text_Editor->selectAll();
@@ -174,6 +176,15 @@ QString Grid::Typed_Text() const {
     return Editing->control == Text_Editor ? Text_Editor->text() : List_Editor->currentText();
 }
 
+QString Grid::Opening_Text(const Cell_Editor& editor, const QString& cell_text) {
+    return editor.shows ? editor.shows(cell_text) : cell_text;
+}
+
+// A list that was typed into holds its text as a text box does; any other list holds nothing.
+bool Grid::Is_Untyped_List() const {
+    return Editing && Editing->control == List_Editor && Typed_Text() == Editing->unchanged_text;
+}
+
 bool Grid::Close_Editor() {
     if (!Editing)
         return true;
@@ -184,8 +195,8 @@ bool Grid::Close_Editor() {
         return false;
     }
     const std::optional<QString> changed = Drop_Editor();
-    if (changed && editor.commit)
-        editor.commit(*changed);
+    if (const auto& commit = editor.commit ? editor.commit : editor.change; changed && commit)
+        commit(*changed);
     if (editor.closed)
         editor.closed();
     return true;

@@ -1,8 +1,12 @@
-// A grid of texts that is edited in place, under three rules:
-//  - looking changes nothing: an editor left with its text unchanged commits nothing;
+// A grid of texts that is edited in place. An editor's life over its cell keeps four rules:
+//  - looking changes nothing: an editor left with its text as it opened commits nothing;
 //  - an editor belongs to the cell it was opened on, and the header opens none;
-//  - what is typed is not lost: a changed text is committed however the editor is left, and a redraw
-//    of the cells neither closes an editor nor replaces what was typed in it.
+//  - what is typed is not lost: a text box or a typed list that was typed into commits its text however
+//    it is left, and a redraw of the cells neither closes it nor replaces what was typed in it;
+//  - a list holds nothing typed, so it stays only where a click would open it now: any redraw closes
+//    it, and so does resting the grid on another cell. A text box only looked at follows its cell.
+// A redraw is a change of any cell's text that the open editor's own pick did not make.
+#pragma once
 #pragma once
 
 #include <QTableWidget>
@@ -23,14 +27,15 @@ struct Cell {
 
 // One cell's editor. Whatever is not given does nothing.
 struct Cell_Editor {
-    QStringList items;            // with items it is a list, without them a text box
-    std::optional<QString> text;  // what it opens with, if not the cell's text
-    Key_Filter keys;              // a list is pick-only without one
-    int max_length = 255;
+    QStringList items;                             // with items it is a list, without them a text box
+    std::function<QString(const QString&)> shows;  // what it opens with for a cell's text, if not that
+    Key_Filter keys;                               // a list is pick-only without one
 
     std::function<void(int position)> pick;
     std::function<void(const QString&)> change;   // every change of the text box
     std::function<bool(const QString&)> accepts;  // false keeps the user in the cell
+    // A changed text on leaving; without it, an editor that stores on every change stores once more,
+    // over whatever a redraw brought meanwhile.
     std::function<void(const QString&)> commit;
     Action enter;
     Action closed;
@@ -56,7 +61,7 @@ public:
 
     // As if the user had clicked the cell.
     void Go_To(Cell cell);
-    // Makes the cell the current one and leaves the view where it is; not while an editor is open.
+    // Makes the cell the current one and leaves the view where it is; not while a text box is open.
     void Rest_On(Cell cell);
 
     void Edit(Cell cell, Cell_Editor editor);
@@ -89,6 +94,8 @@ private:
     void Connect_Editors();
     Qt::Alignment Alignment_Of(int column) const;
     QString Typed_Text() const;
+    static QString Opening_Text(const Cell_Editor& editor, const QString& cell_text);
+    bool Is_Untyped_List() const;
     bool Close_Editor();
     void Hide_Editor();
     void Place_Editor();
@@ -96,6 +103,7 @@ private:
     Text_Box* Text_Editor;
     Pick_List* List_Editor;
     std::optional<Open_Editor> Editing;
+    bool Picking = false;
     std::vector<int> Least_Widths;
 };
 

@@ -24,17 +24,36 @@ inline QString Trim(const QString& text) {
     return text.sliced(first, end - first);
 }
 
+// A character is a whole code point: an emoji or a rare Chinese character takes two QChars, and a
+// length, a cut or a filter that counted those would split it in half.
+inline qsizetype Length(const QString& text) {
+    return std::ssize(text.toStdU32String());
+}
+
+// The first `count` characters.
+inline QString Left(const QString& text, qsizetype count) {
+    return QString::fromStdU32String(text.toStdU32String().substr(0, static_cast<std::size_t>(count)));
+}
+
 // Character by character, so that a text keeps its length: "ß" stays "ß" rather than becoming "SS".
 inline QString Upper_Case(const QString& text) {
-    QString upper = text;
-    for (QChar& character : upper)
-        character = character.toUpper();
-    return upper;
+    std::u32string characters = text.toStdU32String();
+    for (char32_t& character : characters)
+        character = QChar::toUpper(character);
+    return QString::fromStdU32String(characters);
+}
+
+// The byte that a character is on the wire, or 0 for one that has none.
+inline char Latin1(char32_t character) {
+    return character < 0x100 ? static_cast<char>(character) : '\0';
 }
 
 // One byte for each character, so that positions hold; "?" stands for one that does not fit.
 inline std::string Narrow(const QString& text) {
-    return text.toLatin1().toStdString();
+    std::string bytes;
+    for (const char32_t character : text.toStdU32String())
+        bytes += character < 0x100 ? static_cast<char>(character) : '?';
+    return bytes;
 }
 
 // The items of a list that counts.

@@ -74,7 +74,7 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
                            new Text_Box(Element("Text_Freq_H", band), 5)};
     const auto bind = [&](Text_Box* box, Byte_Run place, auto fault_of, int fallback) {
         const std::span<Byte> digits = place.Of(row);
-        box->Keys = [](QChar, const QString& text) { return Trim(text).size() <= 3; };
+        box->Keys = [](char32_t, const QString& text) { return Length(Trim(text)) <= 3; };
         box->On_Left = [=, &window] {
             // The radio's own limit may lie outside our bounds, and passing through must not cost it.
             if (Trim(box->text()) == QString::number(Digits_Value(digits)))

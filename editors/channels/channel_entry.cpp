@@ -74,7 +74,7 @@ std::optional<Tone_Word> Typed_Tone(const QString& text) {
 }
 
 QString Typed_Name(const QString& text) {
-    return Trim(Upper_Case(Trim(text).left(Chann::Name.count)));
+    return Trim(Upper_Case(Left(Trim(text), Chann::Name.count)));
 }
 
 void Store_Name(Row& name, const QString& typed_name) {

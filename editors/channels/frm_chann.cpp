@@ -112,7 +112,7 @@ Cell_Editor frm_chann::Band_Editor(int channel) {
         Row_Show(channel);
         MSF_Chann->Set_Text({channel, Column::Band}, Only_Band);
     };
-    return {.items = {Only_Band}, .text = Trim(MSF_Chann->Cell_Text({channel, Column::Band})), .pick = pick};
+    return {.items = {Only_Band}, .shows = [](const QString& band) { return Trim(band); }, .pick = pick};
 }
 
 Cell_Editor frm_chann::Freq_Editor(Cell cell) {
@@ -151,7 +151,7 @@ Cell_Editor frm_chann::Tone_Editor(Cell cell) {
     };
     return {
         .items = Items(Tone_Count, [](int entry) { return Qt_Text(Trim(Tone_Name(entry))); }),
-        .text = QString(),
+        .shows = [](const QString&) { return QString(); },
         .keys = Only_Keys("0123456789.DNIdni"),
         .pick = [store](int entry) { store(Word_Of_Tone(entry)); },
         .commit = commit,
@@ -175,7 +175,7 @@ Cell_Editor frm_chann::Name_Editor(Cell cell) {
         const QString name = exists ? Typed_Name(text) : QString();
         Store_Name(Chann_Name(State.Edata, cell.row), name);
         MSF_Chann->Set_Text(cell, name);
-        if (Trim(text).size() > Chann::Name.count)
+        if (Length(Trim(text)) > Chann::Name.count)
             Tell(Name_Too_Long);
     };
     return {.commit = commit, .enter = [this] { MSF_Chann->Hide_Text_Box(); }};

@@ -24,7 +24,7 @@ Editor_Traits Option_Traits(Image& image) {
 
 // Only a warning: the code stays stored as it was typed. It is compared as a text, not as a number.
 std::optional<Text> Ani_Fault(const QString& code) {
-    if (code.size() < 3 || code.size() > 5)
+    if (Length(code) < 3 || Length(code) > 5)
         return Text{"身份码长度为 3 - 5 位 ！", "ANI ID code length is 3 to 5 digit."};
     if (code < "00000" || code > "99999")
         return Text{" 身份码的有效数字为 00000 - 99999 ", " Available ANI ID code from 00000 to 99999. "};
@@ -99,7 +99,7 @@ QWidget* frm_option::Message_Frame() {
 Text_Box* frm_option::Message_Line(const char* name, int line) {
     auto* box = new Text_Box(name, 10);
     box->setAlignment(Qt::AlignCenter);
-    box->Keys = [](QChar, const QString& text) { return Trim(text).size() < Pon_Msg_Length; };
+    box->Keys = [](char32_t, const QString& text) { return Length(Trim(text)) < Pon_Msg_Length; };
     box->On_Change = [this, box, line] { Pon_Msg_Store(State.Edata, line, Narrow(box->text())); };
     box->On_Left = [this, box, line] {
         // Once more, now without the characters that the radio cannot show.

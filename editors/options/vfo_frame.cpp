@@ -12,10 +12,10 @@ constexpr int Freq_Length = 9;
 constexpr Message Too_Long{{"频率超出范围 ！", "Over the range of  frequency ."}};
 constexpr Message Out_Of_Range{"当前工作频率超出范围 ！", Prompt.chn};
 
-bool Is_Frequency_Key(QChar key, const QString& text) {
+bool Is_Frequency_Key(char32_t key, const QString& text) {
     if (key == '.')
         return !Trim(text).isEmpty();
-    return key == Backspace || (key >= '0' && key <= '9' && Trim(text).size() < Freq_Length);
+    return key == Backspace || (key >= '0' && key <= '9' && Length(Trim(text)) < Freq_Length);
 }
 
 void Show_Tone(Pick_List& list, Tone_Word word) {
@@ -113,7 +113,7 @@ void Vfo_Frame::Add_Frequency() {
     Text_Freq->Keys = Is_Frequency_Key;
     Text_Freq->On_Left = [this] { Frequency_Left(); };
     Text_Freq->On_Change = [this] {
-        if (Text_Freq->text().size() > Freq_Length) {
+        if (Length(Text_Freq->text()) > Freq_Length) {
             Owner.Tell(Too_Long);
             Text_Freq->setText({});
         }

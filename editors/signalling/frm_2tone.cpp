@@ -143,8 +143,8 @@ QWidget* frm_2tone::Decode_Page() {
 
 Text_Box* frm_2tone::Tone_Box(const char* name, int tone) {
     auto* box = new Text_Box(name);
-    box->Keys = [](QChar key, const QString& text) {
-        return QString(Tone_Keys).contains(key) && Trim(text).size() < 7;
+    box->Keys = [tone_key = Only_Keys(Tone_Keys)](char32_t key, const QString& text) {
+        return tone_key(key, text) && Length(Trim(text)) < 7;
     };
     box->On_Left = [this, box, tone] {
         if (box->Is_Changed() && !Enter_Decode_Tone(State.Edata, Dec_Code_Sel, tone, box->text())) {

@@ -54,9 +54,9 @@ constexpr std::array<Standard_Setting, 3> Standard_Settings{{
     {Tone5::Repeat_Tone, Digit_Text, Tone5::Digit_Count},
 }};
 
-bool Is_Frame_Key(QChar key, const QString& text) {
+bool Is_Frame_Key(char32_t key, const QString& text) {
     return key == Backspace ||
-           (Cov_Hex2Val(key.toLatin1()) != Erased && Trim(text).size() < Tone5::Frame_Digits);
+           (Cov_Hex2Val(Latin1(key)) != Erased && Length(Trim(text)) < Tone5::Frame_Digits);
 }
 
 Editor_Traits Five_Tone_Traits(Image& image) {
@@ -248,24 +248,22 @@ void frm_5tone::Encode_Cell_Edit(Cell cell) {
 Cell_Editor frm_5tone::Frame_Editor(Cell cell) {
     const std::span<Byte> digits =
         Tone5::Frame(cell.column - First_Frame_Column).Of(Tone5::Code_Row(State.Edata, cell.row));
+    // A paste may bring more than a frame holds; what lies beyond it is not stored.
     const auto store = [digits](const QString& text) {
         Erase(digits);
-        std::ranges::transform(Narrow(Trim(text)), digits.begin(), Cov_Hex2Val);
+        std::ranges::transform(Narrow(Left(Trim(text), std::ssize(digits))), digits.begin(), Cov_Hex2Val);
     };
     const auto is_whole = [this](const QString& text) {
-        const bool whole = Trim(text).isEmpty() || Trim(text).size() == Tone5::Frame_Digits;
+        const bool whole = Trim(text).isEmpty() || Length(Trim(text)) == Tone5::Frame_Digits;
         if (!whole)
             Tell(Five_Digits);
         return whole;
     };
     return {
-        .text = Trim(MSF_Encode->Cell_Text(cell)),
+        .shows = [](const QString& frame) { return Trim(frame); },
         .keys = Is_Frame_Key,
-        .max_length = Tone5::Frame_Digits,
         .change = store,
         .accepts = is_whole,
-        // Once more, over whatever a read brought while the frame was being typed.
-        .commit = store,
         .closed = [this] { Codes_Show(); },
     };
 }

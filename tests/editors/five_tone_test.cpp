@@ -99,7 +99,13 @@ TEST_F(Five_Tone_Editor, A_Frame_Needs_Five_Digits_And_Keeps_The_User_Until_It_H
 
     Keys("de1");
     Click("MSF_Encode", 3, 2);
+    // A paste is taken whole and judged on leaving; the frame holds what fits of it.
     Paste("1234567");
+    EXPECT_EQ(Slice(Edata[595], 5, 10), Hex("01 02 03 04 05 FF FF FF FF FF"));
+    Click("MSF_Encode", 3, 4);
+    EXPECT_EQ(Messages(), five);
+    EXPECT_EQ(Text_Of("Text_Encode"), "1234567");
+    Keys("\b\b");
     Click("MSF_Encode", 3, 4);
     Pick("Combo_Encode", "ZVEI1");
     EXPECT_EQ(Edata[595], Row_With({10, 11, 12, 13, 14, 1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 3}));

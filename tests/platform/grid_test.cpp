@@ -1,4 +1,11 @@
+#include <QTest>
+
+#include "app/files/number_file.h"
 #include "editors/channels/channel_columns.h"
+#include "model/channels.h"
+#include "model/fm.h"
+#include "model/tone2.h"
+#include "model/tone5.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -55,6 +62,150 @@ TEST_F(Grid_Editing, An_Editor_Only_Looked_At_Follows_The_Read) {
     Click("MSF_Chann", 1, 0);
     EXPECT_EQ(Cell_Text("MSF_Chann", 0, 1), "99.00000");
     EXPECT_EQ(Edata[768], Cable.Radio.Memory[768]);
+}
+
+// Whatever redraws a grid under an open editor: a list, which holds nothing typed, is put away, and
+// no key pressed afterwards reaches the record that was drawn anew; a text box only looked at shows
+// the new text, and leaving it stores nothing. A read is started before the editor is opened, since
+// a click on a button leaves the editor.
+TEST_F(Grid_Editing, A_Redraw_Puts_Away_A_List_And_A_Text_Box_Only_Looked_At_Follows_It) {
+    enum Redraw { Default, Clear, File_Open, Read, Activation };
+    const Row channel = Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"));
+    const struct {
+        const char* window;
+        int tab;  // -1 for none
+        const char* grid;
+        Cell cell;
+        const char* editor;
+        Row& record;
+        Row before;
+        Row brought;  // by a file, a read or another window
+        std::vector<Redraw> redraws;
+    } cases[] = {
+        {Window::Channels,
+         -1,
+         "MSF_Chann",
+         {10, Column::Bandwidth},
+         "Combo_edit",
+         Chann_Rec(Edata, 10),
+         channel,
+         Row_With({}),
+         {Default, Clear, File_Open, Read, Activation}},
+        {Window::Channels,
+         -1,
+         "MSF_Chann",
+         {10, Column::Rx_Tone},
+         "Combo_edit",
+         Chann_Rec(Edata, 10),
+         channel,
+         Row_With({}),
+         {Clear, Read}},
+        {Window::Two_Tone,
+         1,
+         "MSF_Decode",
+         {0, 2},
+         "Combo_Decode",
+         Tone2::Decode_Row(Edata, 0),
+         Row_With({3, 1, 1, 4, 0, 0}),
+         Row_With({}),
+         {Default, File_Open, Read, Activation}},
+        {Window::Five_Tone,
+         1,
+         "MSF_Encode",
+         {2, 4},
+         "Combo_Encode",
+         Tone5::Code_Row(Edata, 2),
+         Row_With({1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 7}),
+         Row_With({}),
+         {Default, File_Open, Read, Activation}},
+        {Window::FM,
+         -1,
+         "MSF_Chann",
+         {3, 1},
+         "Text_Edit",
+         FM_Rec(Edata, 3),
+         Row_With({0, 9, 9, 5, 0, 0, 0, 0}),
+         Row_With({0, 8, 8, 1, 0, 0, 0, 0}),
+         {Read}},
+        {Window::Five_Tone,
+         1,
+         "MSF_Encode",
+         {4, 1},
+         "Text_Encode",
+         Tone5::Code_Row(Edata, 4),
+         Row_With({}),
+         Row_With({1, 2, 3, 4, 5}),
+         {Read}},
+    };
+    Start();
+    for (const auto& test : cases)
+        for (const Redraw redraw : test.redraws) {
+            const std::string name =
+                std::string(test.window) + " " + test.editor + " " + std::to_string(redraw);
+            Windows().Unload(Windows().Names());
+            test.record = test.brought;
+            const Image brought = Edata;
+            Cable.Radio.Memory = brought;
+            test.record = test.before;
+            Open(test.window);
+            if (test.tab >= 0)
+                Click_Tab(test.tab);
+            if (redraw == Read)
+                Click("Command_read");
+            Click(test.grid, test.cell.row, test.cell.column);
+            ASSERT_TRUE(Find(test.editor).isVisible()) << name;
+
+            switch (redraw) {
+                case Default:
+                    Click("Command_def");
+                    break;
+                case Clear:
+                    Click("Command_Clear");
+                    break;
+                case File_Open:
+                    ASSERT_FALSE(File_Write("redrawn.dat", File_Form::Dat_File, brought));
+                    Click("Command_open");
+                    Confirm_File(Window::Open_Data, "redrawn.dat");
+                    break;
+                case Read:
+                    Wait();
+                    break;
+                case Activation:
+                    test.record = test.brought;
+                    Reactivate();
+                    break;
+            }
+            Messages();
+            Mark();
+            auto& editor = Find(test.editor);
+            if (dynamic_cast<Pick_List*>(&editor)) {
+                EXPECT_FALSE(editor.isVisible()) << name;
+                if (editor.isVisible()) {
+                    editor.setFocus();
+                    QTest::keyClick(&editor, Qt::Key_Down);
+                    Settle();
+                }
+            } else {
+                EXPECT_TRUE(editor.isVisible()) << name;
+                EXPECT_EQ(Text_Of(test.editor),
+                          Cell_Text(test.grid, test.cell.row, test.cell.column).trimmed())
+                    << name;
+            }
+            Click(test.grid, test.cell.row + 1, 0);
+            EXPECT_EQ(Since_Mark(), Changes{}) << name;
+            EXPECT_EQ(Messages(), Said{}) << name;
+        }
+}
+
+// The factory's channels leave the grid resting on the last channel's number, whatever was open.
+TEST_F(Grid_Editing, Default_Rests_The_Channel_Grid_On_The_Last_Number_Past_An_Open_List) {
+    Start();
+    Chann_Rec(Edata, 2) = Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"));
+    Open(Window::Channels);
+    Click("MSF_Chann", 2, Column::Busy_Lock);
+    Click("Command_def");
+    auto& grid = Find<Grid>("MSF_Chann");
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(Chann_Count - 1, Column::Number));
 }
 
 }  // namespace

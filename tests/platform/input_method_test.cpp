@@ -1,4 +1,9 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include "editors/channels/channel_columns.h"
+#include "model/channels.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -34,6 +39,115 @@ TEST_F(Input_Method, Commits_Pass_The_Same_Filters_As_Keys) {
         Windows().Unload(Windows().Names());
         EXPECT_EQ(Messages(), Said{}) << test.window;
     }
+}
+
+// A Chinese input method composes letters first. In a filtered box neither the text nor what is
+// selected in it may change until the commit, which then goes in as the same keys typed over the
+// selection, or over the range that the commit replaces; a box without a filter takes it as Qt does.
+TEST_F(Input_Method, Composing_Changes_Nothing_That_The_Same_Keys_Would_Not) {
+    const QStringList pinyin{"z", "zh", "zhong"};
+    const auto Select_All = [this] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        Settle();
+    };
+    const struct {
+        const char* window;
+        int tab;       // -1 for none
+        Action reach;  // leaves the focus in the box, with its text as the case needs it
+        QString committed;
+        int from;
+        int length;
+        const char* shown;
+        const char* selected;
+    } cases[] = {
+        {Window::Two_Tone, 0,
+         [this] {
+             Type("MSF_Encode", 1, 1, "1981");
+             Click("MSF_Encode", 1, 0);
+             Click("MSF_Encode", 1, 1);
+         },
+         "中", 0, 0, "1981.0", "1981.0"},
+        {Window::Five_Tone, 1,
+         [this] {
+             Type("MSF_Encode", 1, 1, "12345");
+             Click("MSF_Encode", 1, 0);
+             Click("MSF_Encode", 1, 1);
+         },
+         "中", 0, 0, "12345", "12345"},
+        {Window::Options, -1,
+         [&] {
+             Type("Text_Freq_a", "145.5");
+             Select_All();
+         },
+         "中", 0, 0, "145.5", "145.5"},
+        {Window::Dtmf, -1,
+         [&] {
+             Type("Text_tx_Encode_0", "1234567890123456");
+             Select_All();
+         },
+         "9", 0, 0, "1234567890123456", "1234567890123456"},
+        {Window::Dtmf, -1, [this] { Type("Text_tx_Encode_1", "123456"); }, "99", -2, 1, "1234996", ""},
+        {Window::Options, -1, [this] { Type("Text_Freq_b", "145.5"); }, "x", -3, 3, "145.5", ""},
+        {Window::FM, -1, [this] { Type("MSF_Chann", 0, 2, "ABCDEF"); }, "99", -2, 1, "ABCD99F", ""},
+    };
+    Start();
+    for (const auto& test : cases) {
+        Open(test.window);
+        if (test.tab >= 0)
+            Click_Tab(test.tab);
+        test.reach();
+        Mark();
+        const QString box = Focus_Name();
+        Compose(pinyin, test.committed, test.from, test.length);
+        EXPECT_EQ(Text_Of(box), test.shown) << box.toStdString();
+        EXPECT_EQ(Find<QLineEdit>(box).selectedText(), test.selected) << box.toStdString();
+        if (QString(test.shown) == test.selected) {
+            EXPECT_EQ(Since_Mark(), Changes{}) << box.toStdString();
+        }
+        Windows().Unload(Windows().Names());
+        Messages();
+    }
+}
+
+// A character is one code point, whether it takes one QChar or two, and whatever its kind: a filter
+// judges it whole and a length counts it once.
+TEST_F(Input_Method, A_Character_Is_Judged_Whole) {
+    const struct {
+        const char* window;
+        int tab;  // -1 for none
+        Action reach;
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {Window::Dtmf, -1, [this] { Type("Text_tx_Encode_0", ""); }, "😀1𠀀", "1"},
+        {Window::Options, -1, [this] { Type("Text_Freq_a", ""); }, "145\u200b.5", "145.5"},
+        {Window::Options, -1, [this] { Type("Text_Freq_b", ""); }, "1466\b.5", "146.5"},
+        {Window::Two_Tone, 1, [this] { Type("Text_A", ""); }, "1\u200b500😀", "1500"},
+        {Window::Five_Tone, 1, [this] { Type("MSF_Encode", 2, 1, ""); }, "1😀2\u200b", "12"},
+    };
+    Start();
+    for (const auto& test : cases) {
+        Open(test.window);
+        if (test.tab >= 0)
+            Click_Tab(test.tab);
+        test.reach();
+        Keys(QString::fromUtf8(test.keys));
+        EXPECT_EQ(Text_Of(Focus_Name()), test.shown) << Focus_Name().toStdString();
+        Windows().Unload(Windows().Names());
+        Messages();
+    }
+
+    // Six characters make a whole name, and a box that takes any character takes one that needs two
+    // QChars from an input method as from a key.
+    Open(Window::Channels);
+    Type("MSF_Chann", 0, Column::Name, "😀abcde");
+    Click("MSF_Chann", 1, 0);
+    EXPECT_EQ(Messages(), Said{});
+    EXPECT_EQ(Slice(Chann_Name(Edata, 0), 0, 6), Hex("FF 41 42 43 44 45"));
+    Open(Window::Options);
+    Type("Text_ANI", "");
+    Commit("😀");
+    EXPECT_EQ(Text_Of("Text_ANI"), "😀");
 }
 
 }  // namespace

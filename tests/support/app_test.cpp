@@ -158,8 +158,14 @@ void App_Test::Pick(const QString& list, const QString& item) {
 }
 
 void App_Test::Keys(const QString& keys) {
-    for (const QChar key : keys) {
-        QTest::keyClick(Focused(), key.toLatin1());
+    for (const char32_t key : keys.toStdU32String()) {
+        if (key < 0x80) {
+            QTest::keyClick(Focused(), static_cast<char>(key));
+        } else {
+            // A key of another keyboard brings its character as text alone.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&key, 1));
+            QApplication::sendEvent(Focused(), &press);
+        }
         Settle();
     }
 }
@@ -177,11 +183,18 @@ void App_Test::Paste(const QString& text) {
 }
 
 void App_Test::Commit(const QString& text) {
-    QInputMethodEvent composing(text, {});
-    QApplication::sendEvent(Focused(), &composing);
-    QInputMethodEvent committed;
-    committed.setCommitString(text);
-    QApplication::sendEvent(Focused(), &committed);
+    Compose({text}, text);
+}
+
+void App_Test::Compose(const QStringList& steps, const QString& committed, int from, int length) {
+    for (const QString& step : steps) {
+        QInputMethodEvent composing(step, {{QInputMethodEvent::Cursor, static_cast<int>(step.size()), 1}});
+        QApplication::sendEvent(Focused(), &composing);
+        Settle();
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(committed, from, length);
+    QApplication::sendEvent(Focused(), &commit);
     Settle();
 }
 

@@ -68,12 +68,14 @@ protected:
     void Double_Click(const char* grid, int row, int column);
     void Click_Tab(int tab);
     void Pick(const QString& list, const QString& item);
-    // Into the control that has the focus; "\r" is Enter and "\b" Backspace.
+    // Into the control that has the focus, one key for each character; "\r" is Enter and "\b" Backspace.
     void Keys(const QString& keys);
     void Press(Qt::Key key);
     void Paste(const QString& text);
     // As an input method gives text: composed first, then committed in one piece.
     void Commit(const QString& text);
+    // Composed in steps, then committed over the `length` characters from `from` after the cursor.
+    void Compose(const QStringList& steps, const QString& committed, int from = 0, int length = 0);
     // Empties the box and types, without leaving it.
     void Type(const QString& box, const QString& keys);
     void Type(const char* grid, int row, int column, const QString& keys);
