@@ -28,6 +28,7 @@ constexpr Text Is_Folder{"该名称是一个文件夹。", "The name is that of 
 constexpr Text Not_A_File{"该名称是一个设备或管道，不是文件。",
                           "The name is that of a device or a pipe, not of a file."};
 constexpr Text No_Room{"磁盘空间不足。", "There is not enough room on the disk."};
+constexpr Text Too_Big{"文件超过了系统允许的大小。", "The file would be larger than the system allows."};
 constexpr Text Read_Only{"磁盘是只读的（写保护）。", "The disk is read-only."};
 constexpr Text No_Permission{"没有在此处写入的权限。", "Writing here is not permitted."};
 constexpr Text No_Folder{"文件夹不存在。", "The folder does not exist."};
@@ -182,7 +183,7 @@ Text Save_Reason(std::error_code code) {
     using enum std::errc;
     const std::pair<std::errc, Text> reasons[] = {
         {no_space_on_device, No_Room},
-        {file_too_large, No_Room},
+        {file_too_large, Too_Big},
         {read_only_file_system, Read_Only},
         {permission_denied, No_Permission},
         {operation_not_permitted, No_Permission},

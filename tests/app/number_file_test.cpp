@@ -182,26 +182,26 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
     const QString here = QDir::currentPath();
     const struct {
         QString folder, name;
-        bool chinese, small_disk;
+        bool chinese, size_limit;
         QString said;
     } cases[] = {
         {here, "folder.dat", false, false, "The name is that of a folder."},
         {here, "pipe.dat", false, false, "The name is that of a device or a pipe, not of a file."},
         {here, "device.dat", true, false, "该名称是一个设备或管道，不是文件。"},
         {here + "/gone", "a.dat", false, false, "The folder does not exist."},
-        {here, "a.dat", false, true, "There is not enough room on the disk."},
-        {here, "a.dat", true, true, "磁盘空间不足。"},
+        {here, "a.dat", false, true, "The file would be larger than the system allows."},
+        {here, "a.dat", true, true, "文件超过了系统允许的大小。"},
     };
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit small{100, before.rlim_max};  // a disk that is all but full
+    const rlimit small{100, before.rlim_max};  // the largest file that the system allows
     Choose("File_saveas");
-    for (const auto& [folder, name, chinese, small_disk, said] : cases) {
+    for (const auto& [folder, name, chinese, size_limit, said] : cases) {
         State.Lang_Chn = chinese;
         Use(Window::Save_Data);
         Find<Folder_List>("Dir1").Set_Path(folder);
-        setrlimit(RLIMIT_FSIZE, small_disk ? &small : &before);
+        setrlimit(RLIMIT_FSIZE, size_limit ? &small : &before);
         Confirm_File(Window::Save_Data, name);
         setrlimit(RLIMIT_FSIZE, &before);
         const QString path = QDir::toNativeSeparators(QDir(folder).filePath(name));
@@ -213,12 +213,12 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
     EXPECT_EQ(Content("a.dat"), "old");
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{"a.dat", "device.dat"}));
 
-    // A small file meets the full disk only when it is flushed.
+    // A small file meets the limit only when it is flushed.
     setrlimit(RLIMIT_FSIZE, &small);
     const std::optional<File_Fault> small_file = File_Write("a.dat", File_Form::Adj_File, Adj_Def);
     setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(small_file && small_file->reason);
-    EXPECT_STREQ(small_file->reason->eng, "There is not enough room on the disk.");
+    EXPECT_STREQ(small_file->reason->eng, "The file would be larger than the system allows.");
 }
 
 // A read-only folder is written all the same by root, so some refusals cannot be brought about here.
@@ -228,6 +228,8 @@ TEST_F(Number_File, Each_Refusal_Of_The_System_Has_Its_Words) {
          {"磁盘是只读的（写保护）。", "The disk is read-only."}},
         {std::make_error_code(std::errc::no_space_on_device),
          {"磁盘空间不足。", "There is not enough room on the disk."}},
+        {std::make_error_code(std::errc::file_too_large),
+         {"文件超过了系统允许的大小。", "The file would be larger than the system allows."}},
         {std::make_error_code(std::errc::permission_denied),
          {"没有在此处写入的权限。", "Writing here is not permitted."}},
         {std::make_error_code(std::errc::io_error), {"磁盘读写出错。", "The disk reported a fault."}},
