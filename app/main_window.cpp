@@ -69,7 +69,8 @@ void MDImain::MDIForm_Load() {
     After_Boxes(this, [this] {
         Ident.Port_Probe();
         Load_Editor(Variant.start_editor);
-        Main.windows.After_Drawn(Variant.start_editor, Drawing_Patience, [this] { Ident.Ident_Restart(); });
+        Main.windows.After_Drawn(Variant.start_editor, Main.devices, Drawing_Patience,
+                                 [this] { Ident.Ident_Restart(); });
     });
 }
 

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QScreen>
-#include <QTimer>
 
 #include "platform/focus.h"
 
@@ -12,7 +11,10 @@ namespace {
 
 class First_Drawing final : public QObject {
 public:
-    First_Drawing(QObject* owner, Action action) : QObject(owner), Then(std::move(action)) {}
+    First_Drawing(QObject* owner, Devices& clock, Duration patience, Action action)
+        : QObject(owner), Then(std::move(action)), Patience(clock.New_Timer([this] { Run(); })) {
+        Patience->Start(patience);
+    }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint)
@@ -28,6 +30,7 @@ public:
 
 private:
     Action Then;
+    std::unique_ptr<Timer> Patience;
 };
 
 }  // namespace
@@ -91,11 +94,10 @@ void Form_Host::Unload(QStringList names, const Action& then) {
         then();
 }
 
-void Form_Host::After_Drawn(const QString& name, Duration patience, const Action& action) {
-    auto* drawing = new First_Drawing(this, action);
+void Form_Host::After_Drawn(const QString& name, Devices& clock, Duration patience, const Action& action) {
+    auto* drawing = new First_Drawing(this, clock, patience, action);
     if (Form* form = Find(name))
         form->installEventFilter(drawing);
-    QTimer::singleShot(patience, drawing, &First_Drawing::Run);
 }
 
 Form* Form_Host::Find(const QString& name) const {

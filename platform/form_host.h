@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/form.h"
 
 namespace zarvo {
@@ -26,8 +27,9 @@ public:
     void Unload(QStringList names, const Action& then = {});
 
     // Runs the action in the turn after the named window is first drawn, when all of the main window is
-    // on the screen; or at the latest after `patience`, for a window that is hidden or not open.
-    void After_Drawn(const QString& name, Duration patience, const Action& action);
+    // on the screen; or at the latest after `patience` on the clock, for a window that is hidden or not
+    // open.
+    void After_Drawn(const QString& name, Devices& clock, Duration patience, const Action& action);
 
     Form* Find(const QString& name) const;
     QStringList Names() const;

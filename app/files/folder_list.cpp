@@ -62,9 +62,11 @@ void Folder_List::List_Folders(QTreeWidgetItem* item) {
     if (item->childCount() > 0)
         return;
     const QDir folder(Path_Of(item));
-    for (const QString& name :
-         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        Add_Folder(item, name, folder.filePath(name));
+    // The filter alone also lets through a link to a device, such as a port's, which leads nowhere.
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        if (entry.isDir())
+            Add_Folder(item, entry.fileName(), folder.filePath(entry.fileName()));
     item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 

@@ -17,6 +17,9 @@ constexpr Message Too_Short{{"文件不完整，只有 %2 个数值，应有 %3 
                              "The file is too short. It holds %2 of %3 numbers:\n%1"}};
 constexpr Message No_Number{
     {"文件第 %2 行的“%3”不是整数：\n%1", "\"%3\" in line %2 of the file is not a whole number:\n%1"}};
+constexpr Message Too_Large{{"文件过大：只读取文件的前 %2 MB，其中的数据不完整：\n%1",
+                             "The file is too large. Only its first %2 MB are read, and they do not hold all "
+                             "the data:\n%1"}};
 constexpr Message No_Byte{
     {"文件第 %2 行的数值 %3 不在 0 - 255 之间：\n%1", "%3 in line %2 of the file is outside 0 to 255:\n%1"}};
 constexpr Message Unwritable{{"无法保存文件：\n%1\n%2", "The file could not be saved:\n%1\n%2"}};
@@ -25,6 +28,7 @@ constexpr Text Is_Folder{"该名称是一个文件夹。", "The name is that of 
 constexpr Text Not_A_File{"该名称是一个设备或管道，不是文件。",
                           "The name is that of a device or a pipe, not of a file."};
 constexpr Text No_Room{"磁盘空间不足。", "There is not enough room on the disk."};
+constexpr Text Too_Big{"文件超过了系统允许的大小。", "The file would be larger than the system allows."};
 constexpr Text Read_Only{"磁盘是只读的（写保护）。", "The disk is read-only."};
 constexpr Text No_Permission{"没有在此处写入的权限。", "Writing here is not permitted."};
 constexpr Text No_Folder{"文件夹不存在。", "The folder does not exist."};
@@ -33,8 +37,10 @@ constexpr Text Disk_Fault{"磁盘读写出错。", "The disk reported a fault."}
 constexpr Text Unknown_Reason{"系统拒绝写入，原因不明。",
                               "The system refused the writing for a reason we do not know."};
 
-// Over a hundred times the size of the largest file that we write. Nothing behind it is looked at.
-constexpr qint64 Read_Limit = 16 << 20;
+// Over a hundred times the size of the largest file that we write. Nothing behind it is looked at, so
+// a file whose numbers do not all lie before it is refused as too large.
+constexpr int Read_Limit_Mb = 16;
+constexpr qint64 Read_Limit = qint64{Read_Limit_Mb} << 20;
 
 constexpr int Position_Numbers = 3;
 
@@ -50,6 +56,9 @@ public:
         Position = std::min(Content.find_first_of(separators, first), Content.size());
         return Content.substr(first, Position - first);
     }
+
+    // The last word ends where the content does, and may go on beyond it.
+    bool At_End() const { return Position == Content.size(); }
 
     // A line ends at CR LF, at LF alone or at CR alone: files come from every kind of editor.
     qsizetype Line() const {
@@ -118,8 +127,7 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
     QByteArray content = file.read(std::min(file.size(), Read_Limit));
     if (file.error() != QFile::NoError)
         return File_Fault{Unreadable, {name}};
-    if (file.size() > Read_Limit)
-        content += "...";  // a number that the limit has cut must not pass for a whole one
+    const bool cut = file.size() > Read_Limit;
 
     const int leading = form == File_Form::Dat_File ? Position_Numbers : 0;
     const int per_row = leading + Row_Bytes;
@@ -128,6 +136,9 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
     Word_Reader words({content.data(), content.data() + content.size()});
     for (int count = 0; count < needed; ++count) {
         const std::string_view word = words.Next();
+        // A number that the limit has cut must not pass for a whole one, nor its end for the file's.
+        if (cut && words.At_End())
+            return File_Fault{Too_Large, {name, QString::number(Read_Limit_Mb)}};
         if (word.empty())
             return File_Fault{Too_Short, {name, QString::number(count), QString::number(needed)}};
         const std::optional<int> value = Whole_Number(word);
@@ -172,7 +183,7 @@ Text Save_Reason(std::error_code code) {
     using enum std::errc;
     const std::pair<std::errc, Text> reasons[] = {
         {no_space_on_device, No_Room},
-        {file_too_large, No_Room},
+        {file_too_large, Too_Big},
         {read_only_file_system, Read_Only},
         {permission_denied, No_Permission},
         {operation_not_permitted, No_Permission},

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
@@ -48,6 +50,26 @@ TEST_F(File_Dialogs, Save_Then_Open_From_The_Lists) {
     EXPECT_EQ(Messages(), Said{"Operate prompt|Succeed fold the parameter from file."});
     EXPECT_FALSE(Is_Open(Window::Open_Data));
     EXPECT_EQ(Since_Mark(), Changes{});
+}
+
+// A port's link in a folder leads to a device, and the folder list shows nothing that is not a folder.
+TEST_F(File_Dialogs, The_Folder_List_Holds_Folders_Only) {
+    ASSERT_TRUE(QDir().mkpath("fleet/vans"));
+    ASSERT_TRUE(QFile::link("vans", "fleet/lorries"));
+    ASSERT_TRUE(QFile::link("/dev/null", "fleet/COM8"));
+    ASSERT_TRUE(QFile::link("nowhere", "fleet/gone"));
+    ASSERT_EQ(mkfifo("fleet/pipe", 0600), 0);
+    QFile("fleet/notes.dat").open(QIODevice::WriteOnly);
+    Choose("open");
+    Use(Window::Open_Data);
+    auto& folders = Find<QTreeWidget>("Dir1");
+    Enter_Only_Subfolder();
+    folders.currentItem()->setExpanded(true);
+    QStringList listed;
+    for (int child = 0; child < folders.currentItem()->childCount(); ++child)
+        listed << folders.currentItem()->child(child)->text(0);
+    EXPECT_EQ(listed, (QStringList{"lorries", "vans"}));
+    Click("Command_close");
 }
 
 TEST_F(File_Dialogs, Every_Kind_Checks_The_Name_In_Its_Own_Words) {

@@ -1,8 +1,9 @@
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTest>
 
 #include "app/dialogs.h"
 #include "tests/support/app_test.h"
@@ -68,8 +69,9 @@ TEST_F(Main_Window, Identifies_Once_The_First_Editor_Is_Drawn_Or_When_It_Is_Not)
     Main->MDIForm_Load();
     Main->hide();
     Settle();
+    Wait(499ms);
     EXPECT_EQ(Cable.Opened, std::vector{8});
-    QTest::qWait(600);
+    Wait(1ms);
     EXPECT_EQ(Cable.Opened, (std::vector{8, 8}));
 }
 

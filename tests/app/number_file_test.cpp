@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "app/files/folder_list.h"
+#include "editors/signalling/signal_files.h"
 #include "platform/system.h"
 #include "tests/support/app_test.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 class Number_File : public App_Test {
 protected:
+    // The most that the reader looks at.
+    static constexpr qsizetype Limit = 16 << 20;
+
     static QByteArray Content(const char* name) {
         QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -84,9 +88,15 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
     Create("bytes.dat", two_rows + "0 0 0 é" + QByteArray::fromHex("8001E4B8"));
     Create("huge.dat", {});
     ASSERT_TRUE(QFile::resize("huge.dat", qint64{1} << 40));
+    // What the limit hides or cuts is not read as the file's end or as a number.
+    Create("blanks.dat", QByteArray(Limit + 1, ' '));
+    Create("lines.dat", two_rows + QByteArray("\r\n").repeated(Limit));
+    Create("cut.dat", two_rows + QByteArray(Limit - two_rows.size() - 1, ' ') + "255 " + two_rows);
     ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", "device.dat"));
 
+    const QString too_large =
+        "The file is too large. Only its first 16 MB are read, and they do not hold all the data:";
     const std::pair<QString, QString> cases[] = {
         {"missing.dat", "The file cannot be read:"},
         {"pipe.dat", "The file cannot be read:"},
@@ -100,8 +110,10 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
         {"wide.dat", "\"１\" in line 3 of the file is not a whole number:"},
         {"long.dat", '"' + QString("１").repeated(20) + "...\" in line 3 of the file is not a whole number:"},
         {"bytes.dat", "\"é<80h><01h><E4h><B8h>\" in line 3 of the file is not a whole number:"},
-        {"huge.dat",
-         '"' + QString("<00h>").repeated(20) + "...\" in line 1 of the file is not a whole number:"},
+        {"huge.dat", too_large},
+        {"blanks.dat", too_large},
+        {"lines.dat", too_large},
+        {"cut.dat", too_large},
     };
     Start();
     Choose("File_Open");
@@ -113,6 +125,54 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
     EXPECT_EQ(Since_Mark(), Changes{});
 }
 
+// Every editor's dialog, and the five-tone editor's service of signalling files, give the same reason.
+TEST_F(Number_File, A_File_Over_The_Limit_Is_Too_Large_In_Every_Dialog_And_Both_Languages) {
+    Create("big.dat", QByteArray(Limit + 1, ' '));
+    ASSERT_TRUE(QFile::link("big.dat", "big.adj") && QFile::link("big.dat", "big.sig"));
+    const struct {
+        const char* editor;
+        const char* dialog;
+        const char* name;
+        Form_Host::Maker make = {};  // none for the editor's own Open button
+    } cases[] = {
+        {Window::Channels, Window::Open_Data, "big.dat"},
+        {Window::Options, Window::Open_Data, "big.dat"},
+        {Window::Dtmf, Window::Open_Data, "big.dat"},
+        {Window::Two_Tone, Window::Open_Data, "big.dat"},
+        {Window::Five_Tone, Window::Open_Data, "big.dat"},
+        {Window::FM, Window::Open_Data, "big.dat"},
+        {Window::Alignment, Window::Open_Alignment, "big.adj"},
+        {Window::Five_Tone, Window::Open_Signalling, "big.sig", Form_open_sig(State)},
+    };
+    Start();
+    Mark();
+    const Adj_Table table = State.Adj_Data;
+    bool chinese = false;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.editor) + " " + test.dialog);
+        // The languages take turns, as the reason is one text for every way of reading.
+        State.Lang_Chn = chinese = !chinese;
+        Open(test.editor);
+        if (test.make)
+            Open(test.dialog, test.make);
+        else
+            Click("Command_open");
+        Confirm_File(test.dialog, test.name);
+        Wait(500ms);  // a file that a dialog names for an editor waits for the editor's poll
+        const QString path = QDir::current().filePath(test.name);
+        EXPECT_EQ(
+            Messages(),
+            Said{chinese ? "操作提示|文件过大：只读取文件的前 16 MB，其中的数据不完整：\n" + path
+                         : "Operate prompt|The file is too large. Only its first 16 MB are read, and they "
+                           "do not hold all the data:\n" +
+                               path});
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
+    EXPECT_EQ(Since_Mark(), Changes{});
+    EXPECT_TRUE(State.Adj_Data == table);
+}
+
 TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_File) {
     Start();
     Create("a.dat", "old");
@@ -122,26 +182,26 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
     const QString here = QDir::currentPath();
     const struct {
         QString folder, name;
-        bool chinese, small_disk;
+        bool chinese, size_limit;
         QString said;
     } cases[] = {
         {here, "folder.dat", false, false, "The name is that of a folder."},
         {here, "pipe.dat", false, false, "The name is that of a device or a pipe, not of a file."},
         {here, "device.dat", true, false, "该名称是一个设备或管道，不是文件。"},
         {here + "/gone", "a.dat", false, false, "The folder does not exist."},
-        {here, "a.dat", false, true, "There is not enough room on the disk."},
-        {here, "a.dat", true, true, "磁盘空间不足。"},
+        {here, "a.dat", false, true, "The file would be larger than the system allows."},
+        {here, "a.dat", true, true, "文件超过了系统允许的大小。"},
     };
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit small{100, before.rlim_max};  // a disk that is all but full
+    const rlimit small{100, before.rlim_max};  // the largest file that the system allows
     Choose("File_saveas");
-    for (const auto& [folder, name, chinese, small_disk, said] : cases) {
+    for (const auto& [folder, name, chinese, size_limit, said] : cases) {
         State.Lang_Chn = chinese;
         Use(Window::Save_Data);
         Find<Folder_List>("Dir1").Set_Path(folder);
-        setrlimit(RLIMIT_FSIZE, small_disk ? &small : &before);
+        setrlimit(RLIMIT_FSIZE, size_limit ? &small : &before);
         Confirm_File(Window::Save_Data, name);
         setrlimit(RLIMIT_FSIZE, &before);
         const QString path = QDir::toNativeSeparators(QDir(folder).filePath(name));
@@ -153,12 +213,12 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
     EXPECT_EQ(Content("a.dat"), "old");
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{"a.dat", "device.dat"}));
 
-    // A small file meets the full disk only when it is flushed.
+    // A small file meets the limit only when it is flushed.
     setrlimit(RLIMIT_FSIZE, &small);
     const std::optional<File_Fault> small_file = File_Write("a.dat", File_Form::Adj_File, Adj_Def);
     setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(small_file && small_file->reason);
-    EXPECT_STREQ(small_file->reason->eng, "There is not enough room on the disk.");
+    EXPECT_STREQ(small_file->reason->eng, "The file would be larger than the system allows.");
 }
 
 // A read-only folder is written all the same by root, so some refusals cannot be brought about here.
@@ -168,6 +228,8 @@ TEST_F(Number_File, Each_Refusal_Of_The_System_Has_Its_Words) {
          {"磁盘是只读的（写保护）。", "The disk is read-only."}},
         {std::make_error_code(std::errc::no_space_on_device),
          {"磁盘空间不足。", "There is not enough room on the disk."}},
+        {std::make_error_code(std::errc::file_too_large),
+         {"文件超过了系统允许的大小。", "The file would be larger than the system allows."}},
         {std::make_error_code(std::errc::permission_denied),
          {"没有在此处写入的权限。", "Writing here is not permitted."}},
         {std::make_error_code(std::errc::io_error), {"磁盘读写出错。", "The disk reported a fault."}},
