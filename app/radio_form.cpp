@@ -98,9 +98,9 @@ void Radio_Form::Report_Success() {
         Tell(Running.done);
         After_Boxes(this, [this] { Label_tr_count->setText(Say(Running.done_label)); });
     };
-    // A box that was open already does not hold the end back: it came from the user, and the exchange
-    // went on beneath it. What drawing the new data had to say comes first, though; the messages that it
-    // holds back wait for every open box to close, the user's too, and so then does the end.
+    // A box that the user had open does not hold the end back, since the exchange went on beneath it.
+    // What drawing the new data had to say comes first, though, and it waits for every open box to
+    // close: when there is some, the end waits as long.
     if (pending() > pending_before)
         After_Boxes(this, end);
     else
