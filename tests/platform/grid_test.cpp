@@ -24,14 +24,49 @@ TEST_F(Grid_Editing, A_Read_That_Ends_Under_A_Typed_Cell_Keeps_What_Was_Typed) {
         const char* typed;
         const char* editor;
         const char* stored;  // the cell's text once it is left
+        Row& radio;          // the record under the cell, in the radio
+        Row held;            // what the radio holds there, which is not what is typed
     } cases[] = {
-        {Window::FM, -1, "MSF_Chann", {0, 1}, "95", "Text_Edit", "95.00000"},
-        {Window::Two_Tone, 0, "MSF_Encode", {0, 1}, "1500", "Text_Encode", "1500.0"},
-        {Window::Five_Tone, 1, "MSF_Encode", {2, 1}, "12345", "Text_Encode", "12345"},
-        {Window::Channels, -1, "MSF_Chann", {3, Column::Rx_Freq}, "150", "Text_Edit", "150.00000"},
+        {Window::FM,
+         -1,
+         "MSF_Chann",
+         {0, 1},
+         "95",
+         "Text_Edit",
+         "95.00000",
+         FM_Rec(Cable.Radio.Memory, 0),
+         Row_With({0, 8, 8, 1, 0, 0, 0, 0})},
+        {Window::Two_Tone,
+         0,
+         "MSF_Encode",
+         {0, 1},
+         "1500",
+         "Text_Encode",
+         "1500.0",
+         Tone2::Encode_Row(Cable.Radio.Memory, 0),
+         Row_With({0xE8, 0x03, 0, 0, 0, 0, 0, 0, 0xE8, 0x03})},
+        {Window::Five_Tone,
+         1,
+         "MSF_Encode",
+         {2, 1},
+         "12345",
+         "Text_Encode",
+         "12345",
+         Tone5::Code_Row(Cable.Radio.Memory, 2),
+         Row_With({1, 1, 1, 1, 1})},
+        {Window::Channels,
+         -1,
+         "MSF_Chann",
+         {3, Column::Rx_Freq},
+         "150",
+         "Text_Edit",
+         "150.00000",
+         Chann_Rec(Cable.Radio.Memory, 3),
+         Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"))},
     };
     Start();
     for (const auto& test : cases) {
+        test.radio = test.held;
         Open(test.window);
         if (test.tab >= 0)
             Click_Tab(test.tab);
@@ -41,6 +76,8 @@ TEST_F(Grid_Editing, A_Read_That_Ends_Under_A_Typed_Cell_Keeps_What_Was_Typed) {
         EXPECT_EQ(Messages().size(), 1) << test.window;
         EXPECT_TRUE(Find(test.editor).isVisible()) << test.window;
         EXPECT_EQ(Text_Of(test.editor), test.typed) << test.window;
+        // The read did bring the radio's record, and its text is not the one typed.
+        EXPECT_NE(Cell_Text(test.grid, test.cell.row, test.cell.column), test.stored) << test.window;
 
         Click(test.grid, test.cell.row + 1, 0);
         EXPECT_EQ(Cell_Text(test.grid, test.cell.row, test.cell.column), test.stored) << test.window;
