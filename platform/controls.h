@@ -1,9 +1,9 @@
 // The two controls that values are entered with. Their handlers answer the user only: showing a value
 // from code raises none of them.
 //
-// Every road into a filtered text is a key. A typed key, each character that an input method commits
-// and each character of a replacement that it asks for go through the same filter, one whole
-// character (code point) at a time, against the text as the characters before it left it:
+// Every road into a filtered text is a key. A typed key and each character that an input method
+// commits go through the same filter, one whole character (code point) at a time, against the text as
+// the characters before it left it:
 //  - composing touches neither the text nor the selection; only its commit is entered;
 //  - a commit that replaces a range is the same keys typed over that range selected, and a commit
 //    that the filter refuses whole leaves the text and the selection as they were;
