@@ -14,12 +14,16 @@ constexpr Message Value_Range{" 输入数字范围为 0 - %1 ！", Prompt.chn, M
 
 enum { Vhf, Uhf };
 
-// A refused text stays in sight until the user has read why; then `replace` puts the fallback in its
-// place. A redraw meanwhile has shown what the table holds, and that stands.
-void Replace_Refused(Text_Box* box, Action replace) {
-    After_Boxes(box, [box, replace = std::move(replace), refused = box->text()] {
-        if (box->text() == refused)
-            replace();
+// Called once the box shows its fallback: the refused text stays in sight until the user has read
+// why, and then the fallback comes back. A redraw meanwhile has shown what the table holds, and that
+// stands.
+void Replace_Refused(Text_Box* box, const QString& refused) {
+    const QString fallback = box->text();
+    // Set, not drawn: the box reads as changed until a redraw draws it again.
+    box->setText(refused);
+    After_Boxes(box, [box, refused, fallback] {
+        if (box->Is_Changed() && box->text() == refused)
+            box->setText(fallback);
     });
 }
 
@@ -81,7 +85,9 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
                 return;
             if (const std::optional<Text> fault = fault_of(band, boxes[0]->text(), boxes[1]->text())) {
                 window.Tell({*fault, Prompt_Capital});
-                Replace_Refused(box, [box, fallback] { box->Show(QString::number(fallback)); });
+                const QString refused = box->text();
+                box->Show(QString::number(fallback));
+                Replace_Refused(box, refused);
                 Refocus(box);
             } else {
                 Digits_Store(digits, box->text().toInt());
@@ -116,18 +122,19 @@ Text_Box* Value_Frame::Value_Box(const char* array, int row, int column, int hig
     return value.box;
 }
 
+// The table takes the factory's value at once, so that a save or a write served before the message is
+// read already has it.
 void Value_Frame::Refuse(const Value& value) {
+    const QString refused = value.box->text();
+    Cell(value) = Adj_Def[value.row + Row_Shift][value.column];
+    value.box->Show(QString::number(Cell(value)));
     // One after the other, since a table can hold many.
     After_Boxes(this, [this, value] {
         if (value.box->isVisible())
             value.box->setFocus();
         Owner.Tell(Value_Range, {QString::number(value.highest)});
     });
-    Replace_Refused(value.box, [this, value] {
-        const Byte factory = Adj_Def[value.row + Row_Shift][value.column];
-        value.box->Show(QString::number(factory));
-        Cell(value) = factory;
-    });
+    Replace_Refused(value.box, refused);
 }
 
 Power_Frame::Power_Frame(Form& window, Adj_Table& table) : Value_Frame(window, table) {
