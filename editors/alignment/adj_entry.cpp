@@ -1,5 +1,7 @@
 #include "editors/alignment/adj_entry.h"
 
+#include <cmath>
+
 #include "platform/qt_strings.h"
 
 namespace zarvo {
@@ -18,8 +20,9 @@ double Value_Of(const QString& text) {
     return Val(Narrow(text));
 }
 
+// Past the checks against the band, this is all that the three digits of a limit still need.
 bool Is_Whole_Mhz(const QString& text) {
-    return Typed_Value(text, 999).value_or(0) > 0;
+    return Value_Of(text) == std::trunc(Value_Of(text));
 }
 
 // The band's other limit, as far as it holds this one back. One outside the band, as a radio or a file
@@ -36,6 +39,10 @@ std::optional<int> Typed_Value(const QString& text, int highest) {
     bool fits = true;
     const int value = Trim(text).isEmpty() ? 0 : text.toInt(&fits);
     return digits && fits && value <= highest ? std::optional(value) : std::nullopt;
+}
+
+int Limit_Mhz(const QString& text) {
+    return static_cast<int>(Value_Of(text));
 }
 
 std::optional<Text> Lower_Limit_Fault(int band, const QString& lower, const QString& upper) {

@@ -90,7 +90,7 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
                 Replace_Refused(box, refused);
                 Refocus(box);
             } else {
-                Digits_Store(digits, box->text().toInt());
+                Digits_Store(digits, Limit_Mhz(box->text()));
             }
         };
         bound.Add([box, digits] { box->Show(' ' + QString::number(Digits_Value(digits))); });

@@ -43,7 +43,7 @@ TEST(Alignment_Entry, Limits) {
         {Vhf, "130", " 179", "", ""},
         {Vhf, "150", "150", "", ""},
         {Vhf, "129", "180", below, above},
-        {Vhf, "140x", "150.", below, above},
+        {Vhf, "140.5", "150.5", below, above},
         {Vhf, "1455", "2805", above_upper, above},
         {Vhf, "150", "140", above_upper, below_lower},
         // A limit outside the band, as a radio or a file gives it, holds the other back to the band alone.
@@ -59,6 +59,25 @@ TEST(Alignment_Entry, Limits) {
             << test.lower << ' ' << test.upper;
         EXPECT_EQ(Upper_Limit_Fault(test.band, test.lower, test.upper).value_or("").chn, test.upper_fault)
             << test.lower << ' ' << test.upper;
+    }
+}
+
+// As every number of the program is read: the number that the text begins with, blanks skipped.
+TEST(Alignment_Entry, A_Limit_Is_The_Number_That_Its_Text_Begins_With) {
+    enum { Vhf, Uhf };
+    const struct {
+        int band;
+        const char* text;
+        int mhz;
+    } cases[] = {{Uhf, "+450", 450}, {Vhf, "140\u3000", 140}, {Vhf, "140\u00A0", 140}, {Uhf, " 0450", 450},
+                 {Vhf, "150.", 150}, {Vhf, "140x", 140},      {Vhf, "1 40", 140}};
+    for (const auto& test : cases) {
+        const QString text = QString::fromUtf8(test.text);
+        const QString lowest = QString::number(Freq_Min[test.band]);
+        const QString highest = QString::number(Freq_Max[test.band]);
+        EXPECT_FALSE(Lower_Limit_Fault(test.band, text, highest)) << test.text;
+        EXPECT_FALSE(Upper_Limit_Fault(test.band, lowest, text)) << test.text;
+        EXPECT_EQ(Limit_Mhz(text), test.mhz) << test.text;
     }
 }
 
