@@ -6,6 +6,7 @@
 #include "platform/focus.h"
 #include "platform/layout.h"
 #include "platform/qt_strings.h"
+#include "platform/refusal.h"
 
 namespace zarvo {
 namespace {
@@ -13,19 +14,6 @@ namespace {
 constexpr Message Value_Range{" 输入数字范围为 0 - %1 ！", Prompt.chn, Message::Information};
 
 enum { Vhf, Uhf };
-
-// Called once the box shows its fallback: the refused text stays in sight until the user has read
-// why, and then the fallback comes back. A redraw meanwhile has shown what the table holds, and that
-// stands.
-void Replace_Refused(Text_Box* box, const QString& refused) {
-    const QString fallback = box->text();
-    // Set, not drawn: the box reads as changed until a redraw draws it again.
-    box->setText(refused);
-    After_Boxes(box, [box, refused, fallback] {
-        if (box->Is_Changed() && box->text() == refused)
-            box->setText(fallback);
-    });
-}
 
 int Point_Mhz(int band, int point) {
     return Freq_Min[band] + (band == Vhf ? 4 : 6) * point;
@@ -87,7 +75,7 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
                 window.Tell({*fault, Prompt_Capital});
                 const QString refused = box->text();
                 box->Show(QString::number(fallback));
-                Replace_Refused(box, refused);
+                Show_Refused(*box, refused);
                 Refocus(box);
             } else {
                 Digits_Store(digits, Limit_Mhz(box->text()));
@@ -134,7 +122,7 @@ void Value_Frame::Refuse(const Value& value) {
             value.box->setFocus();
         Owner.Tell(Value_Range, {QString::number(value.highest)});
     });
-    Replace_Refused(value.box, refused);
+    Show_Refused(*value.box, refused);
 }
 
 Power_Frame::Power_Frame(Form& window, Adj_Table& table) : Value_Frame(window, table) {
