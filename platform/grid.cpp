@@ -115,6 +115,10 @@ void Grid::Set_Text(Cell cell, const QString& text) {
     item(cell.row, cell.column)->setText(text);
 }
 
+void Grid::Show_For_Now(Cell cell, const QString& text) {
+    item(cell.row, cell.column)->setText(text);
+}
+
 void Grid::Number_Rows(int first) {
     for (int row = 0; row < rowCount(); ++row)
         Set_Text({row, 0}, QString::number(first + row));

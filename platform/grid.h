@@ -54,6 +54,8 @@ public:
 
     QString Cell_Text(Cell cell) const;
     void Set_Text(Cell cell, const QString& text);
+    // A text that the data do not hold, shown while its message is open; it is no redraw.
+    void Show_For_Now(Cell cell, const QString& text);
     void Number_Rows(int first);
 
     // A column is as wide as its heading or a list of these items, and takes its share of the room left.

@@ -1,5 +1,7 @@
 #include "editors/alignment/adj_entry.h"
 
+#include <cmath>
+
 #include "platform/qt_strings.h"
 
 namespace zarvo {
@@ -18,8 +20,16 @@ double Value_Of(const QString& text) {
     return Val(Narrow(text));
 }
 
+// Past the checks against the band, this is all that the three digits of a limit still need.
 bool Is_Whole_Mhz(const QString& text) {
-    return Typed_Value(text, 999).value_or(0) > 0;
+    return Value_Of(text) == std::trunc(Value_Of(text));
+}
+
+// The band's other limit, as far as it holds this one back. One outside the band, as a radio or a file
+// may give it, holds it back no further than the band's own bound: else no value could leave the box.
+double Other_Limit(int band, const QString& text, int bound) {
+    const double mhz = Value_Of(text);
+    return mhz >= Freq_Min[band] && mhz <= Freq_Max[band] ? mhz : bound;
 }
 
 }  // namespace
@@ -31,10 +41,14 @@ std::optional<int> Typed_Value(const QString& text, int highest) {
     return digits && fits && value <= highest ? std::optional(value) : std::nullopt;
 }
 
+int Limit_Mhz(const QString& text) {
+    return static_cast<int>(Value_Of(text));
+}
+
 std::optional<Text> Lower_Limit_Fault(int band, const QString& lower, const QString& upper) {
     if (Value_Of(lower) < Freq_Min[band])
         return Below_Band;
-    if (Value_Of(lower) > Value_Of(upper))
+    if (Value_Of(lower) > Other_Limit(band, upper, Freq_Max[band]))
         return Above_Upper;
     return Is_Whole_Mhz(lower) ? std::nullopt : std::optional(Below_Band);
 }
@@ -42,7 +56,7 @@ std::optional<Text> Lower_Limit_Fault(int band, const QString& lower, const QStr
 std::optional<Text> Upper_Limit_Fault(int band, const QString& lower, const QString& upper) {
     if (Value_Of(upper) > Freq_Max[band])
         return Above_Band;
-    if (Value_Of(lower) > Value_Of(upper))
+    if (Other_Limit(band, lower, Freq_Min[band]) > Value_Of(upper))
         return Below_Lower;
     return Is_Whole_Mhz(upper) ? std::nullopt : std::optional(Above_Band);
 }

@@ -6,6 +6,7 @@
 #include "platform/focus.h"
 #include "platform/layout.h"
 #include "platform/qt_strings.h"
+#include "platform/refusal.h"
 
 namespace zarvo {
 namespace {
@@ -13,15 +14,6 @@ namespace {
 constexpr Message Value_Range{" 输入数字范围为 0 - %1 ！", Prompt.chn, Message::Information};
 
 enum { Vhf, Uhf };
-
-// A refused text stays in sight until the user has read why; then `replace` puts the fallback in its
-// place. A redraw meanwhile has shown what the table holds, and that stands.
-void Replace_Refused(Text_Box* box, Action replace) {
-    After_Boxes(box, [box, replace = std::move(replace), refused = box->text()] {
-        if (box->text() == refused)
-            replace();
-    });
-}
 
 int Point_Mhz(int band, int point) {
     return Freq_Min[band] + (band == Vhf ? 4 : 6) * point;
@@ -81,10 +73,12 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
                 return;
             if (const std::optional<Text> fault = fault_of(band, boxes[0]->text(), boxes[1]->text())) {
                 window.Tell({*fault, Prompt_Capital});
-                Replace_Refused(box, [box, fallback] { box->Show(QString::number(fallback)); });
+                const QString refused = box->text();
+                box->Show(QString::number(fallback));
+                Show_Refused(*box, refused);
                 Refocus(box);
             } else {
-                Digits_Store(digits, box->text().toInt());
+                Digits_Store(digits, Limit_Mhz(box->text()));
             }
         };
         bound.Add([box, digits] { box->Show(' ' + QString::number(Digits_Value(digits))); });
@@ -116,18 +110,19 @@ Text_Box* Value_Frame::Value_Box(const char* array, int row, int column, int hig
     return value.box;
 }
 
+// The table takes the factory's value at once, so that a save or a write served before the message is
+// read already has it.
 void Value_Frame::Refuse(const Value& value) {
+    const QString refused = value.box->text();
+    Cell(value) = Adj_Def[value.row + Row_Shift][value.column];
+    value.box->Show(QString::number(Cell(value)));
     // One after the other, since a table can hold many.
     After_Boxes(this, [this, value] {
         if (value.box->isVisible())
             value.box->setFocus();
         Owner.Tell(Value_Range, {QString::number(value.highest)});
     });
-    Replace_Refused(value.box, [this, value] {
-        const Byte factory = Adj_Def[value.row + Row_Shift][value.column];
-        value.box->Show(QString::number(factory));
-        Cell(value) = factory;
-    });
+    Show_Refused(*value.box, refused);
 }
 
 Power_Frame::Power_Frame(Form& window, Adj_Table& table) : Value_Frame(window, table) {

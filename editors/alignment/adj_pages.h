@@ -1,4 +1,7 @@
-// The frames of the alignment editor. Each edits its own rows of the table.
+// The frames of the alignment editor. Each edits its own rows of the table, and the table is sound
+// before any message is read: a refused value is replaced in it at once, and only its box goes on
+// showing what was refused until the message is closed. Whatever a radio or a file has put in the
+// table, a box can be left once a value of its own range is typed in it.
 #pragma once
 
 #include <QGroupBox>

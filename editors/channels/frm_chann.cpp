@@ -6,6 +6,7 @@
 #include "model/channels.h"
 #include "platform/layout.h"
 #include "platform/qt_strings.h"
+#include "platform/refusal.h"
 
 namespace zarvo {
 namespace {
@@ -132,8 +133,10 @@ void frm_chann::Commit_Freq(Cell cell, const Freq_Entry& entry) {
     // A row that still waits for its RX frequency keeps the band that was picked for it.
     if (is_rx || !Chann::Is_Empty(record))
         Row_Show(cell.row);
-    if (message)
+    if (message) {
         Tell(*message);
+        Show_Refused(*MSF_Chann, cell, entry.text);
+    }
 }
 
 Cell_Editor frm_chann::Tone_Editor(Cell cell) {

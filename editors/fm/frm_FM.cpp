@@ -5,6 +5,7 @@
 #include "model/fm.h"
 #include "platform/layout.h"
 #include "platform/qt_strings.h"
+#include "platform/refusal.h"
 
 namespace zarvo {
 namespace {
@@ -74,9 +75,12 @@ void frm_FM::Chann_Cell_Edit(Cell cell) {
 }
 
 void frm_FM::Commit_Freq(int station, const QString& text) {
-    if (!Enter_FM_Freq(FM_Rec(State.Edata, station), text))
-        Tell(Rx_Out_Of_Range);
+    const bool in_range = Enter_FM_Freq(FM_Rec(State.Edata, station), text);
     Row_Show(station);
+    if (!in_range) {
+        Tell(Rx_Out_Of_Range);
+        Show_Refused(*MSF_Chann, {station, Freq_Column}, text);
+    }
 }
 
 void frm_FM::Commit_Name(int station, const QString& text) {

@@ -4,6 +4,7 @@
 #include "model/tones.h"
 #include "platform/focus.h"
 #include "platform/qt_strings.h"
+#include "platform/refusal.h"
 
 namespace zarvo {
 namespace {
@@ -113,9 +114,10 @@ void Vfo_Frame::Add_Frequency() {
     Text_Freq->Keys = Is_Frequency_Key;
     Text_Freq->On_Left = [this] { Frequency_Left(); };
     Text_Freq->On_Change = [this] {
-        if (Length(Text_Freq->text()) > Freq_Length) {
+        if (const QString typed = Text_Freq->text(); Length(typed) > Freq_Length) {
             Owner.Tell(Too_Long);
             Text_Freq->setText({});
+            Show_Refused(*Text_Freq, typed);
         }
     };
     Add({"Label_Freq_a", "Label_Freq_b"}, {"当前频率", "Frequency"}, Text_Freq, {"Label3", "Label28"});
@@ -170,11 +172,15 @@ Vfo_Range Vfo_Frame::Shown_Range() const {
 }
 
 void Vfo_Frame::Frequency_Left() {
-    if (Text_Freq->Is_Changed() && !Enter_Vfo_Freq(Record.tuning, Text_Freq->text(), Shown_Range())) {
+    const QString typed = Text_Freq->text();
+    const bool refused = Text_Freq->Is_Changed() && !Enter_Vfo_Freq(Record.tuning, typed, Shown_Range());
+    if (refused) {
         Owner.Tell(Out_Of_Range);
         Refocus(Text_Freq);
     }
     Redraw();
+    if (refused)
+        Show_Refused(*Text_Freq, typed);
 }
 
 }  // namespace zarvo

@@ -5,6 +5,7 @@
 #include "platform/focus.h"
 #include "platform/layout.h"
 #include "platform/qt_strings.h"
+#include "platform/refusal.h"
 
 namespace zarvo {
 namespace {
@@ -108,9 +109,12 @@ void frm_2tone::Encode_Cell_Edit(Cell cell) {
     if (cell.column == 0)
         return;
     const auto commit = [this, cell](const QString& text) {
-        if (!Enter_Encode_Tone(Tone2::Encode_Row(State.Edata, cell.row), cell.column - 1, text))
-            Tell(No_Tone);
+        const bool tone = Enter_Encode_Tone(Tone2::Encode_Row(State.Edata, cell.row), cell.column - 1, text);
         Data2Form();
+        if (!tone) {
+            Tell(No_Tone);
+            Show_Refused(*MSF_Encode, cell, text);
+        }
     };
     MSF_Encode->Edit(cell, {.keys = Only_Keys(Tone_Keys), .commit = commit});
 }
@@ -147,11 +151,14 @@ Text_Box* frm_2tone::Tone_Box(const char* name, int tone) {
         return tone_key(key, text) && Length(Trim(text)) < 7;
     };
     box->On_Left = [this, box, tone] {
-        if (box->Is_Changed() && !Enter_Decode_Tone(State.Edata, Dec_Code_Sel, tone, box->text())) {
+        const QString typed = box->text();
+        const bool refused = box->Is_Changed() && !Enter_Decode_Tone(State.Edata, Dec_Code_Sel, tone, typed);
+        Data2Form();
+        if (refused) {
             Tell(No_Tone);
+            Show_Refused(*box, typed);
             Refocus(box);
         }
-        Data2Form();
     };
     return box;
 }

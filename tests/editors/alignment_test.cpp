@@ -32,22 +32,52 @@ protected:
 TEST(Alignment_Entry, Limits) {
     const std::string below = "下限频率不可小于该频段最低工作频率";
     const std::string above = "上限频率不可大于该频段最大工作频率";
+    const std::string above_upper = "下限频率不可大于该频段上限频率";
+    const std::string below_lower = "上限频率不可小于该频段下限频率";
+    enum { Vhf, Uhf };
     const struct {
+        int band;
         const char *lower, *upper;
         std::string lower_fault, upper_fault;
     } cases[] = {
-        {"130", " 179", "", ""},
-        {"150", "150", "", ""},
-        {"129", "180", below, above},
-        {"140x", "150.", below, above},
-        {"1455", "2805", below, above},
-        {"150", "", "下限频率不可大于该频段上限频率", "上限频率不可小于该频段下限频率"},
+        {Vhf, "130", " 179", "", ""},
+        {Vhf, "150", "150", "", ""},
+        {Vhf, "129", "180", below, above},
+        {Vhf, "140.5", "150.5", below, above},
+        {Vhf, "1455", "2805", above_upper, above},
+        {Vhf, "150", "140", above_upper, below_lower},
+        // A limit outside the band, as a radio or a file gives it, holds the other back to the band alone.
+        {Vhf, "150", "", "", below_lower},
+        {Uhf, "987", "500", above_upper, ""},
+        {Uhf, "987", "520", above_upper, ""},
+        {Uhf, "987", "399", above_upper, below_lower},
+        {Uhf, "450", " 15", "", below_lower},
+        {Uhf, "521", " 15", above_upper, below_lower},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(Lower_Limit_Fault(0, test.lower, test.upper).value_or("").chn, test.lower_fault)
-            << test.lower;
-        EXPECT_EQ(Upper_Limit_Fault(0, test.lower, test.upper).value_or("").chn, test.upper_fault)
-            << test.upper;
+        EXPECT_EQ(Lower_Limit_Fault(test.band, test.lower, test.upper).value_or("").chn, test.lower_fault)
+            << test.lower << ' ' << test.upper;
+        EXPECT_EQ(Upper_Limit_Fault(test.band, test.lower, test.upper).value_or("").chn, test.upper_fault)
+            << test.lower << ' ' << test.upper;
+    }
+}
+
+// As every number of the program is read: the number that the text begins with, blanks skipped.
+TEST(Alignment_Entry, A_Limit_Is_The_Number_That_Its_Text_Begins_With) {
+    enum { Vhf, Uhf };
+    const struct {
+        int band;
+        const char* text;
+        int mhz;
+    } cases[] = {{Uhf, "+450", 450}, {Vhf, "140\u3000", 140}, {Vhf, "140\u00A0", 140}, {Uhf, " 0450", 450},
+                 {Vhf, "150.", 150}, {Vhf, "140x", 140},      {Vhf, "1 40", 140}};
+    for (const auto& test : cases) {
+        const QString text = QString::fromUtf8(test.text);
+        const QString lowest = QString::number(Freq_Min[test.band]);
+        const QString highest = QString::number(Freq_Max[test.band]);
+        EXPECT_FALSE(Lower_Limit_Fault(test.band, text, highest)) << test.text;
+        EXPECT_FALSE(Upper_Limit_Fault(test.band, lowest, text)) << test.text;
+        EXPECT_EQ(Limit_Mhz(text), test.mhz) << test.text;
     }
 }
 
@@ -102,6 +132,32 @@ TEST_F(Alignment, A_Refused_Limit_Becomes_The_Bound_Which_Is_Stored_Once_It_Is_L
     EXPECT_EQ(Adjusted(), (Changes{{{9, 9}, 5}, {{9, 10}, 2}}));
 }
 
+// Whatever the radio holds, a box is held back once at most, and a value of the band leaves it.
+TEST_F(Alignment, A_Limit_Beyond_The_Band_Holds_Nothing_Back) {
+    Open_In(Premium_Edition());
+    Radio_Table()[9] = {1, 3, 0, 1, 7, 9, 9, 8, 7, 4, 8, 0, 0, 0, 0, 0};
+    Click("Command_read");
+    Wait();
+    Messages();
+    EXPECT_EQ(Text_Of("Text_Freq_L_1"), " 987");
+
+    Type("Text_Freq_H_1", "399");
+    Click("Command_write");
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Receive frequency of lower limit can't more than receive "
+                               "frequency of upper limit."});
+    EXPECT_EQ(Text_Of("Text_Freq_H_1"), "520");
+    Click("Command_write");
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete writing optional parameters to the transceiver."});
+    EXPECT_EQ(Radio_Table()[9], (Row{1, 3, 0, 1, 7, 9, 9, 8, 7, 5, 2, 0, 0, 0, 0, 0}));
+
+    Type("Text_Freq_H_1", "500");
+    Press(Qt::Key_Tab);
+    Click("Text_Freq_L_0");
+    EXPECT_EQ(Messages(), Said{});
+    EXPECT_EQ(Adjusted(), (Changes{{{9, 6}, 9}, {{9, 7}, 8}, {{9, 8}, 7}, {{9, 9}, 5}, {{9, 10}, 0}}));
+}
+
 TEST_F(Alignment, Every_Page_Edits_Its_Own_Rows) {
     Open_In(Standard_Edition());
     // In English too.
@@ -145,7 +201,7 @@ TEST_F(Alignment, Standard_Exchanges_The_Whole_Table_And_Reports_What_A_Page_Can
     Wait();
     // What was refused stays in sight until its message is closed, and the end of the read comes last.
     EXPECT_EQ(Text_Of("Text1_0") + '|' + Text_Of("Text2_0"), "200|200");
-    EXPECT_EQ(Adjusted().size(), 4);
+    EXPECT_EQ(Adjusted(), (Changes{{{8, 1}, 200}, {{15, 15}, 200}}));
     const QString power_range = "操作提示| 输入数字范围为 0 - 15 ！";
     EXPECT_EQ(Messages(),
               (Said{power_range, power_range, "Operate Prompt|Complete reading the data from transceiver."}));
@@ -197,6 +253,32 @@ TEST_F(Alignment, Each_Request_Is_Served_With_Its_Own_Name) {
     Wait(500ms);
     EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete storing optional parameters."});
     EXPECT_TRUE(QFile::exists("later.adj"));
+}
+
+// The table is sound before any message is read, so a save served in the same poll as a load saves the
+// factory's values in place of those that the pages refuse.
+TEST_F(Alignment, A_Save_Served_With_The_Load_Saves_What_The_Pages_Put_In_Place) {
+    Open_In(Standard_Edition());
+    Adj_Table file = Adj_Def;
+    file[0][1] = 16;
+    file[1][2] = 17;
+    ASSERT_FALSE(File_Write("bad.adj", File_Form::Adj_File, file));
+    Click("Command_open");
+    Confirm_File(Window::Open_Alignment, "bad.adj");
+    Click("Command_save");
+    Confirm_File(Window::Save_Alignment, "copy.adj");
+    Wait(500ms);
+    EXPECT_EQ(Text_Of("Text1_1") + '|' + Text_Of("Text2_2"), "16|17");
+    EXPECT_EQ(Adjusted(), Changes{});
+    Adj_Table saved{};
+    EXPECT_FALSE(File_Read("copy.adj", File_Form::Adj_File, saved));
+    EXPECT_EQ(Changed(Adj_Def, saved), Changes{});
+
+    const QString power_range = "操作提示| 输入数字范围为 0 - 15 ！";
+    EXPECT_EQ(Messages(), (Said{power_range, power_range,
+                                "Operate Prompt|Succeed fold the optional parameters from file.",
+                                "Operate Prompt|Complete storing optional parameters."}));
+    EXPECT_EQ(Text_Of("Text1_1") + '|' + Text_Of("Text2_2"), "13|13");
 }
 
 TEST_F(Alignment, A_Load_Waits_For_The_Write_And_A_Bad_File_Changes_Nothing) {

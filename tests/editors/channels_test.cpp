@@ -243,7 +243,10 @@ TEST_F(Channels, What_Is_Typed_Is_Stored_However_The_Cell_Is_Left) {
 TEST_F(Channels, A_Message_Stops_The_Button_But_Not_The_Closing) {
     Type(Chann, 0, Column::Rx_Freq, "600");
     Click("Command_write");
+    EXPECT_EQ(Cell_Text(Chann, 0, Column::Rx_Freq), "600");
+    EXPECT_EQ(Slice(Edata[0], 0, 4), Hex("00 00 00 13"));
     EXPECT_EQ(Messages(), Rx_Range);
+    EXPECT_EQ(Cell_Text(Chann, 0, Column::Rx_Freq), "130.00000");
     EXPECT_TRUE(Cable.Opened.empty());
 
     Type(Chann, 1, Column::Rx_Freq, "600");

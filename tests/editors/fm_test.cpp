@@ -51,8 +51,10 @@ TEST_F(FM_Editor, Stations_Are_Cleared_Created_Named_And_Emptied) {
     Type("MSF_Chann", 0, 1, "200\r");
     EXPECT_EQ(Edata[768], Row{});
     Click("MSF_Chann", 0, 2);
-    EXPECT_EQ(Messages(), Said{"Operate prompt|Over the range of receive frequency ."});
     EXPECT_EQ(Edata[768], Row_With({0, 8, 7, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Cell_Text("MSF_Chann", 0, 1), "200");
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Over the range of receive frequency ."});
+    EXPECT_EQ(Cell_Text("MSF_Chann", 0, 1), "87.00000");
 
     Keys("station");
     Click("Command_write");

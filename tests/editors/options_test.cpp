@@ -264,8 +264,34 @@ TEST_F(Options, A_Frame_Is_Checked_Against_The_Radios_Limits_For_The_Band_It_Sho
     EXPECT_EQ(Focus_Name(), "Text_Freq_a");
 
     Keys("1.");
+    EXPECT_EQ(Text_Of("Text_Freq_a"), "469.62500.");
     EXPECT_EQ(Messages(), Said{"Operate prompt|Over the range of  frequency ."});
     EXPECT_EQ(Text_Of("Text_Freq_a"), "");
+}
+
+// The image holds the replacement at once, and the box shows what was refused until the message is
+// closed, unless a read that ended meanwhile has drawn what it brought.
+TEST_F(Options, A_Refused_Frequency_Stays_In_Sight_Until_Its_Message_Is_Closed) {
+    const Said out_of_range{"操作提示|当前工作频率超出范围 ！"};
+    Open(Window::Options);
+    Type("Text_Freq_a", "999");
+    Leave();
+    EXPECT_EQ(Text_Of("Text_Freq_a"), "999");
+    EXPECT_EQ(Slice(Edata[240], 0, 8), Hex("1 7 8 6 2 5 0 0"));
+    EXPECT_EQ(Messages(), out_of_range);
+    EXPECT_EQ(Text_Of("Text_Freq_a"), "178.62500");
+
+    Cable.Radio.Memory = Edata;
+    std::ranges::copy(Hex("1 4 5 5 0 0 0 0"), Cable.Radio.Memory[240].begin());
+    Click("Command_read");
+    Type("Text_Freq_a", "999");
+    Leave();
+    Wait();
+    EXPECT_EQ(Text_Of("Text_Freq_a"), "145.50000");
+    // The newer box lies on top.
+    EXPECT_EQ(Messages(),
+              (Said{"Operate Prompt|Complete reading the data from transceiver.", out_of_range[0]}));
+    EXPECT_EQ(Text_Of("Text_Freq_a"), "145.50000");
 }
 
 // A newly shown band fits the frequency into its limits, and the frequency that leaves may belong to the

@@ -98,6 +98,28 @@ TEST_F(Two_Tone, An_Encode_Tone_Is_Committed_Before_A_Tab_Change_And_A_Bad_One_I
     EXPECT_EQ(Since_Mark(), (Changes{{{723, 8}, 0}, {{723, 9}, 0}, {{735, 2}, 60}}));
 }
 
+// The image holds the replacement at once, and the cell shows what was refused until the message is
+// closed, unless a read that ended meanwhile has drawn what it brought.
+TEST_F(Two_Tone, A_Refused_Tone_Stays_In_Its_Cell_Until_Its_Message_Is_Closed) {
+    const Said no_tone{"Operate Prompt\"|Frequency range 300Hz to 3000Hz"};
+    Type("MSF_Encode", 3, 2, "5");
+    Click("MSF_Encode", 0, 1);
+    EXPECT_EQ(Cell_Text("MSF_Encode", 3, 2), "5");
+    EXPECT_EQ(Slice(Edata[723], 8, 2), Hex("0 0"));
+    EXPECT_EQ(Messages(), no_tone);
+    EXPECT_EQ(Cell_Text("MSF_Encode", 3, 2), "");
+
+    Cable.Radio.Memory = Edata;
+    Word_Field{8}.Set(Cable.Radio.Memory[723], 1000);
+    Click("Command_read");
+    Type("MSF_Encode", 3, 2, "5");
+    Click("MSF_Encode", 0, 1);
+    Wait();
+    EXPECT_EQ(Cell_Text("MSF_Encode", 3, 2), "1000.0");
+    EXPECT_EQ(Messages(), (Said{"Operate Prompt|Complete reading the data from transceiver.", no_tone[0]}));
+    EXPECT_EQ(Cell_Text("MSF_Encode", 3, 2), "1000.0");
+}
+
 TEST_F(Two_Tone, A_Tone_Box_Stores_Into_The_Code_It_Was_Typed_For) {
     Click_Tab(1);
     Click("MSF_Decode", 5, 0);
@@ -124,6 +146,7 @@ TEST_F(Two_Tone, A_Tone_Box_Takes_Seven_Keys_And_Clears_A_Tone_Out_Of_Range) {
         expected[752][byte] = Erased;
     Type("Text_A", "3001.5");
     Click("Text_B");
+    EXPECT_EQ(Text_Of("Text_A"), "3001.5");
     EXPECT_EQ(Messages(), Said{"Operate Prompt\"|Frequency range 300Hz to 3000Hz"});
     EXPECT_EQ(Focus_Name(), "Text_A");
     EXPECT_EQ(Text_Of("Text_A"), "");

@@ -1,0 +1,26 @@
+#include "platform/refusal.h"
+
+#include "platform/message_box.h"
+
+namespace zarvo {
+
+void Show_Refused(Text_Box& box, const QString& refused) {
+    const QString replacement = box.text();
+    // Set, not drawn: the box reads as changed until a redraw draws it, whatever text that brings.
+    box.setText(refused);
+    After_Boxes(&box, [&box, refused, replacement] {
+        if (box.Is_Changed() && box.text() == refused)
+            box.setText(replacement);
+    });
+}
+
+void Show_Refused(Grid& grid, Cell cell, const QString& refused) {
+    const QString replacement = grid.Cell_Text(cell);
+    grid.Show_For_Now(cell, refused);
+    After_Boxes(&grid, [&grid, cell, refused, replacement] {
+        if (grid.Cell_Text(cell) == refused)
+            grid.Show_For_Now(cell, replacement);
+    });
+}
+
+}  // namespace zarvo
