@@ -5,6 +5,11 @@
 
 namespace zarvo {
 
+// A radio reports a band that it does not have as 0 to 0; nor can a band end below its start.
+constexpr bool Is_Band(int lowest, int highest) {
+    return highest > 0 && lowest <= highest;
+}
+
 // In whole MHz.
 struct Band_Limits {
     int Vhf_Min = 0;
