@@ -19,8 +19,12 @@ struct Band_Limits {
 
     bool operator==(const Band_Limits&) const = default;
 
+    // In band A or in band B, whichever of them the radio has, and whichever lies higher.
     constexpr bool Hold(double mhz) const {
-        return mhz >= Vhf_Min && mhz <= Uhf_Max && (mhz <= Vhf_Max || mhz >= Uhf_Min);
+        const auto in = [mhz](int lowest, int highest) {
+            return Is_Band(lowest, highest) && mhz >= lowest && mhz <= highest;
+        };
+        return in(Vhf_Min, Vhf_Max) || in(Uhf_Min, Uhf_Max);
     }
 };
 
