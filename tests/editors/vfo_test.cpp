@@ -74,6 +74,9 @@ TEST_F(Vfo_Frames, Come_To_Rest_Inside_A_Band_That_The_Radio_Has) {
                              {"150",   "400 - 471.9950", "400.02500"}, Refused},
         {None,        Typed, {"145",   "",               "136.02500"},
                              {"",      "",               "470.62500"}, Refused},
+        // The radio stores three MHz digits, whatever its limits.
+        {{400, 1200, 0, 0}, Typed, {"1200", "400 - 999.9950", "998.62500"},
+                                   {"",     "400 - 999.9950", "470.62500"}, Refused},
 
         {Band_Lim[0], Picked, {"UHF", "400 - 520.9950", "400.02500"}, {"VHF", "130 - 179.9950", "130.02500"}},
         {Band_Lim[3], Picked, {"UHF", "400 - 471.9950", "400.02500"}, {"UHF", "400 - 471.9950", "470.62500"}},
