@@ -19,7 +19,7 @@ struct Band_Limits {
 
     bool operator==(const Band_Limits&) const = default;
 
-    // In band A or in band B, whichever of them the radio has, and whichever lies higher.
+    // Inside band A or band B, of those that the radio has, in whichever order the two lie.
     constexpr bool Hold(double mhz) const {
         const auto in = [mhz](int lowest, int highest) {
             return Is_Band(lowest, highest) && mhz >= lowest && mhz <= highest;
