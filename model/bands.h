@@ -5,6 +5,11 @@
 
 namespace zarvo {
 
+// A radio reports a band that it does not have as 0 to 0; nor can a band end below its start.
+constexpr bool Is_Band(int lowest, int highest) {
+    return highest > 0 && lowest <= highest;
+}
+
 // In whole MHz.
 struct Band_Limits {
     int Vhf_Min = 0;
@@ -14,8 +19,12 @@ struct Band_Limits {
 
     bool operator==(const Band_Limits&) const = default;
 
+    // Inside band A or band B, of those that the radio has, in whichever order the two lie.
     constexpr bool Hold(double mhz) const {
-        return mhz >= Vhf_Min && mhz <= Uhf_Max && (mhz <= Vhf_Max || mhz >= Uhf_Min);
+        const auto in = [mhz](int lowest, int highest) {
+            return Is_Band(lowest, highest) && mhz >= lowest && mhz <= highest;
+        };
+        return in(Vhf_Min, Vhf_Max) || in(Uhf_Min, Uhf_Max);
     }
 };
 

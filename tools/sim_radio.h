@@ -23,6 +23,7 @@ public:
 
     // The alignment table lies within it.
     Image Memory{};
+    // What it reports as its band A and band B when it identifies itself.
     Band_Limits Limits{136, 174, 400, 480};
 
 private:

@@ -1,5 +1,6 @@
 #include "editors/options/vfo_entry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/frequency.h"
@@ -21,19 +22,32 @@ double Near_Lowest(Vfo_Range range) {
     return range.lowest + 0.025;
 }
 
-}  // namespace
-
+// The band that the first digit names: 1 is VHF, any other UHF.
 Vfo_Band Band_Of(const Row& tuning) {
     return Vfo::Frequency.Of(tuning).front() == 1 ? Vhf : Uhf;
 }
 
+Vfo_Band Other(Vfo_Band band) {
+    return band == Vhf ? Uhf : Vhf;
+}
+
+}  // namespace
+
 Vfo_Range Vfo_Range::Of(Vfo_Band band, const Band_Limits& limits) {
-    return band == Vhf ? Vfo_Range{limits.Vhf_Min, limits.Vhf_Max}
-                       : Vfo_Range{limits.Uhf_Min, limits.Uhf_Max};
+    constexpr int Highest_Mhz = 999;
+    const Vfo_Range range =
+        band == Vhf ? Vfo_Range{limits.Vhf_Min, limits.Vhf_Max} : Vfo_Range{limits.Uhf_Min, limits.Uhf_Max};
+    return {range.lowest, std::min(range.highest, Highest_Mhz)};
+}
+
+bool Vfo_Range::Holds(const Row& tuning) const {
+    const std::span<const Byte> digits = Vfo::Frequency.Of(tuning);
+    const Hertz stored = Digits_Value(digits) * Freq_Unit;
+    return Is_Band() && Are_Digits(digits) && stored >= lowest * Mhz && stored <= highest * Mhz + 995 * Khz;
 }
 
 QString Vfo_Range::Caption() const {
-    return QString("%1 - %2.9950").arg(lowest).arg(highest);
+    return Is_Band() ? QString("%1 - %2.9950").arg(lowest).arg(highest) : QString();
 }
 
 QString Vfo_Freq_Text(const Row& tuning) {
@@ -48,6 +62,8 @@ QString Vfo_Freq_Text(const Row& tuning) {
 }
 
 bool Enter_Vfo_Freq(Row& tuning, const QString& text, Vfo_Range range) {
+    if (!range.Is_Band())
+        return false;
     const double mhz = Val(Narrow(text));
     if (mhz < range.lowest)
         Store(tuning, Near_Lowest(range));
@@ -59,13 +75,36 @@ bool Enter_Vfo_Freq(Row& tuning, const QString& text, Vfo_Range range) {
 }
 
 void Fit_Vfo_Freq(Row& tuning, Vfo_Range range) {
-    const Hertz stored = Digits_Value(Vfo::Frequency.Of(tuning)) * Freq_Unit;
-    const bool in_caption = stored >= range.lowest * Mhz && stored <= range.highest * Mhz + 995 * Khz;
-    if (Are_Digits(Vfo::Frequency.Of(tuning)) && in_caption)
+    if (!range.Is_Band() || range.Holds(tuning))
         return;
     // What can be read of a damaged frequency is kept if it lies in the band.
     const double legible = Val(Narrow(Vfo_Freq_Text(tuning)));
     Store(tuning, legible >= range.lowest && legible < range.highest ? legible : Near_Lowest(range));
+}
+
+// What a band of the radio holds is kept, on the band shown where that one holds it too. Anything else is
+// fitted into the band that its first digit names, or into the other where the radio lacks that one. What
+// the fit stores may have the first digit of the other band, which then fits it in turn. Limits that let
+// this come to rest do so within two fits on each band; past them each band holds only frequencies whose
+// first digit names the other, and the band of the last fit, which holds the frequency, is kept.
+Vfo_Band Rest_Vfo_Freq(Row& tuning, int shown, const Band_Limits& limits) {
+    const auto holds = [&](Vfo_Band band) { return Vfo_Range::Of(band, limits).Holds(tuning); };
+    for (const int band : {shown, int{Band_Of(tuning)}, int{Other(Band_Of(tuning))}})
+        if ((band == Vhf || band == Uhf) && holds(static_cast<Vfo_Band>(band)))
+            return static_cast<Vfo_Band>(band);
+
+    const auto named = [&] {
+        const Vfo_Band band = Band_Of(tuning);
+        const auto is_band = [&](Vfo_Band which) { return Vfo_Range::Of(which, limits).Is_Band(); };
+        return !is_band(band) && is_band(Other(band)) ? Other(band) : band;
+    };
+    Vfo_Band band = named();
+    for (int fits = 1;; ++fits) {
+        Fit_Vfo_Freq(tuning, Vfo_Range::Of(band, limits));
+        if (named() == band || fits == 4)
+            return band;
+        band = named();
+    }
 }
 
 QString Offset_Text(int khz) {

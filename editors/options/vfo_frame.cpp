@@ -78,31 +78,10 @@ Vfo_Frame::Vfo_Frame(Form& window, Shared_State& state, int frame, Action redraw
 }
 
 void Vfo_Frame::Show() {
-    Follow_Band();
+    Combo_Band->Show(Rest_Vfo_Freq(Record.tuning, Combo_Band->currentIndex(), Limits));
     Text_Freq->Show(Vfo_Freq_Text(Record.tuning));
     Text_Range->Show(Shown_Range().Caption());
     Bound.Show();
-}
-
-// The band list shows the band of the stored frequency. A band that it newly shows fits the frequency
-// into that band's limits, and what this stores may have the first digit of the other band, which the
-// list then shows in turn. Limits that let this come to rest at all do so within two fits on each band.
-// Past them each band's limits hold only frequencies of the other, and a frequency that the radio can
-// use is better left as it was found.
-void Vfo_Frame::Follow_Band() {
-    const Row found = Record.tuning;
-    for (int fits = 0; fits < 4; ++fits) {
-        const Vfo_Band band = Band_Of(Record.tuning);
-        if (band == Combo_Band->currentIndex())
-            return;
-        Combo_Band->Show(band);
-        Fit_Vfo_Freq(Record.tuning, Shown_Range());
-    }
-    if (Band_Of(Record.tuning) == Combo_Band->currentIndex())
-        return;
-    if (Are_Digits(Vfo::Frequency.Of(found)))
-        std::ranges::copy(Vfo::Frequency.Of(found), Vfo::Frequency.Of(Record.tuning).begin());
-    Combo_Band->Show(Band_Of(Record.tuning));
 }
 
 void Vfo_Frame::Add(Twins label, Text caption, QWidget* control, Twins unit) {

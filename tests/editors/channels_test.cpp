@@ -28,6 +28,7 @@ TEST(Channel_Entry, Frequencies) {
         Confirmed_By by;
         const char* bytes;
         bool message;
+        Band_Limits limits = Band_Lim[0];
     } cases[] = {
         {true, "150", Leaving, "00 00 00 15 00 00 00 15 9E 02 9E 02", false},
         {true, "145", Enter, "00 00 50 14 00 00 50 14 9E 02 9E 02", false},
@@ -43,12 +44,16 @@ TEST(Channel_Entry, Frequencies) {
         {false, "100", Leaving, "00 00 50 14 00 00 00 13 9E 02 FF FF", true},
         {false, "100", Enter, "00 00 50 14 00 00 00 13 9E 02 9E 02", true},
         {false, "", Enter, "00 00 50 14 FF FF FF FF 9E 02 FF FF", false},
+        // A radio of one band.
+        {true, "420", Leaving, "00 00 00 42 00 00 00 42 9E 02 9E 02", false, Band_Lim[3]},
+        {true, "145", Leaving, "00 00 00 40 00 00 56 14 9E 02 9E 02", true, Band_Lim[3]},
+        {false, "471.5", Leaving, "00 00 50 14 00 00 15 47 9E 02 9E 02", false, Band_Lim[3]},
     };
     for (const auto& test : cases) {
         Image image{Repeater};
         const Freq_Entry entry{test.text, test.by};
-        const auto message = test.rx ? Enter_Rx_Freq(image, 0, entry, Band_Lim[0])
-                                     : Enter_Tx_Freq(image[0], entry, Band_Lim[0]);
+        const auto message = test.rx ? Enter_Rx_Freq(image, 0, entry, test.limits)
+                                     : Enter_Tx_Freq(image[0], entry, test.limits);
         EXPECT_EQ(Slice(image[0], 0, 12), Hex(test.bytes)) << test.text;
         EXPECT_EQ(message.has_value(), test.message) << test.text;
     }

@@ -306,11 +306,12 @@ TEST_F(Options, The_Band_Follows_The_Frequency_Until_It_Shows_The_Band_Of_What_I
     } cases[] = {
         // A band A of 66 to 88 MHz puts 199 at 066.02500, whose first digit is that of UHF.
         {{66, 88, 400, 470}, "1 9 9 0 0 0 0 0", "UHF", "400 - 470.9950", "400.02500", "4 0 0 0 2 5 0 0"},
-        {{0, 0, 0, 0}, "1 4 5 0 0 0 0 0", "UHF", "0 - 0.9950", "000.02500", "0 0 0 0 2 5 0 0"},
-        // Each band's limits hold only frequencies of the other, so nothing ever comes to rest. A
-        // frequency that the radio can use is then left as it was.
-        {{400, 470, 130, 179}, "1 4 5 0 0 0 0 0", "VHF", "400 - 470.9950", "145.00000", "1 4 5 0 0 0 0 0"},
-        {{400, 470, 130, 179}, erased, "UHF", "130 - 179.9950", "400.02500", "4 0 0 0 2 5 0 0"},
+        // A radio without a band leaves nothing to fit a frequency into.
+        {{0, 0, 0, 0}, "1 4 5 0 0 0 0 0", "VHF", "", "145.00000", "1 4 5 0 0 0 0 0"},
+        // Band A above band B: each band's limits hold only frequencies whose first digit names the other.
+        // A frequency inside band B is kept there, and one inside neither rests on the band of its last fit.
+        {{400, 470, 130, 179}, "1 4 5 0 0 0 0 0", "UHF", "130 - 179.9950", "145.00000", "1 4 5 0 0 0 0 0"},
+        {{400, 470, 130, 179}, erased, "VHF", "400 - 470.9950", "400.02500", "4 0 0 0 2 5 0 0"},
     };
     for (const auto& test : cases) {
         const std::string name = std::to_string(test.limits.Vhf_Min) + ' ' + test.found;

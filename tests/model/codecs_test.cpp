@@ -146,17 +146,29 @@ TEST(Frequency, Any_Text_Gives_Digits_That_Read_Back_The_Same) {
     }
 }
 
-TEST(Frequency, The_Band_Check_Judges_Whole_Mhz_Of_Both_Frequencies) {
-    const std::pair<const char*, bool> cases[] = {
-        {"129.99", false}, {"130", true}, {"179.99", true}, {"180", false},
-        {"399.99", false}, {"400", true}, {"520.99", true}, {"521", false},
+// A radio of one band reports the other as 0 to 0, and a band A may lie above band B.
+TEST(Frequency, The_Band_Check_Judges_Whole_Mhz_Of_Both_Frequencies_Against_Each_Band_Of_The_Radio) {
+    constexpr Band_Limits One_Band = Band_Lim[3];
+    constexpr Band_Limits Cross{400, 471, 130, 179};
+    const struct {
+        Band_Limits limits;
+        const char* frequency;
+        bool inside;
+    } cases[] = {
+        {Band_Lim[0], "129.99", false}, {Band_Lim[0], "130", true},     {Band_Lim[0], "179.99", true},
+        {Band_Lim[0], "180", false},    {Band_Lim[0], "399.99", false}, {Band_Lim[0], "400", true},
+        {Band_Lim[0], "520.99", true},  {Band_Lim[0], "521", false},    {One_Band, "399.99", false},
+        {One_Band, "400", true},        {One_Band, "471.99", true},     {One_Band, "472", false},
+        {One_Band, "0.5", false},       {Cross, "145", true},           {Cross, "450", true},
+        {Cross, "200", false},          {Cross, "129", false},          {Cross, "472", false},
     };
     for (const Byte_Run field : {Chann::Rx_Freq, Chann::Tx_Freq}) {
-        for (const auto& [frequency, inside] : cases) {
+        for (const auto& [limits, frequency, inside] : cases) {
             Image image;
             Erase(image);
             Cov_Freq2Dat(frequency, field.Of(Chann_Rec(image, 199)));
-            EXPECT_EQ(Chann_Band_Check(image, Band_Lim[0]).value_or(-1), inside ? -1 : 199) << frequency;
+            EXPECT_EQ(Chann_Band_Check(image, limits).value_or(-1), inside ? -1 : 199)
+                << limits.Vhf_Min << ' ' << frequency;
         }
     }
 }
