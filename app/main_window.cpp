@@ -20,6 +20,8 @@ constexpr QSize Least_Screen{1020, 767};
 constexpr Message Screen_Advice{"建议将计算机的显示模式设置为 1024 X 768 ", Prompt.chn};
 // For a start-up behind other windows, where the first editor is not drawn.
 constexpr Duration Drawing_Patience = 500ms;
+// The user who ends the program is asked nothing: a text typed and not yet stored goes unchecked.
+constexpr Form::Typed Quitting = Form::Typed::Dropped;
 
 QIcon Picture(const QString& name, int pixels) {
     QPixmap pixmap(pixels, pixels);
@@ -78,10 +80,11 @@ void MDImain::Load_Editor(const char* name) {
 }
 
 void MDImain::closeEvent(QCloseEvent* event) {
-    // A window may refuse, or have something to say first. When the last one has gone, we close again.
+    // A window whose exchange runs may refuse, or warn first. When the last one has gone, we close again.
     if (const QStringList open = Main.windows.Names(); !open.isEmpty())
         Main.windows.Unload(
-            open, [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+            open, [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
+            Quitting);
     event->setAccepted(Main.windows.Names().isEmpty());
 }
 
@@ -135,8 +138,9 @@ void MDImain::Build_Menus() {
 
 void MDImain::Build_Toolbar() {
     const Action exit = [this] {
-        Main.windows.Unload({Window::Band_Type, Window::Channels, Window::Options, Window::About},
-                            [this] { close(); });
+        Main.windows.Unload(
+            {Window::Band_Type, Window::Channels, Window::Options, Window::About}, [this] { close(); },
+            Quitting);
     };
     const std::pair<const char*, Action> buttons[] = {
         {"open", Fresh(Window::Open_Data, Form_open_chann(Main))},

@@ -126,6 +126,37 @@ TEST_F(Main_Window, Each_Command_Opens_Its_Window_And_Some_Close_The_Channel_Edi
     EXPECT_FALSE(Main->isVisible());
 }
 
+// The program ends at once, and a text typed but not yet stored stays unchecked and unstored.
+TEST_F(Main_Window, Every_Exit_Ends_The_Program_Without_A_Question) {
+    const std::pair<const char*, std::function<void()>> typings[] = {
+        {"a short five-tone frame, told once",
+         [this] {
+             Open(Window::Five_Tone);
+             Click_Tab(1);
+             Type("MSF_Encode", 3, 1, "12");
+             Click("MSF_Encode", 4, 1);
+             EXPECT_EQ(Messages(), Said{"Operate Prompt\"|Encode Digit is 5 Bits."});
+         }},
+        {"a VFO frequency",
+         [this] {
+             Open(Window::Options);
+             Type("Text_Freq_a", "150");
+         }},
+    };
+    for (const char* exit : {"exit", "File_exit", "Menu_Exit", "the close box"}) {
+        for (const auto& [typed, type] : typings) {
+            Start();
+            type();
+            Mark();
+            Main->findChild<QAction*>(exit) ? Choose(exit) : void(Main->close());
+            Settle();
+            EXPECT_EQ(Messages(), Said{}) << exit << ", " << typed;
+            EXPECT_FALSE(Main->isVisible()) << exit << ", " << typed;
+            EXPECT_EQ(Since_Mark(), Changes{}) << exit << ", " << typed;
+        }
+    }
+}
+
 TEST_F(Main_Window, The_Port_Dialog_Works_While_An_Identification_Holds_The_Old_Port) {
     Start();
     Cable.Ports = {8, 12};
