@@ -36,7 +36,6 @@ public:
     bool Is_Busy() const { return Phase != Idle && Phase != Pausing; }
     // Until the last attempt is over, pauses included.
     bool Is_Exchanging() const { return Is_Busy() || (Phase == Pausing && Retry_Left > 0); }
-    bool Is_Writing() const { return Running.mode == Plan::Write && Is_Exchanging(); }
 
 private:
     bool Attempt();
