@@ -131,10 +131,13 @@ TEST_F(File_Dialogs, A_Request_Carries_The_Chosen_Folder_And_The_Name) {
     EXPECT_TRUE(State.Open_File_Req && !State.Save_File_Req);
 }
 
-TEST_F(File_Dialogs, Tab_Goes_Round_In_Each_Kinds_Own_Order) {
+TEST_F(File_Dialogs, Each_Kind_Opens_On_Its_First_Control_And_Tab_Goes_Round_In_Its_Own_Order) {
     const Desk& desk = Main->Lent();
-    const QStringList drives_first{"Command_enter", "Command_close", "Drive1", "Dir1", "File1", "Text1"};
-    const QStringList folders_first{"Command_enter", "Command_close", "Dir1", "File1", "Drive1", "Text1"};
+    // From the control that has the focus as the dialog opens, round to it again.
+    const QStringList drives_first{"Text1", "Command_enter", "Command_close", "Drive1",
+                                   "Dir1",  "File1",         "Text1"};
+    const QStringList folders_first{"Dir1",          "File1",         "Drive1", "Text1",
+                                    "Command_enter", "Command_close", "Dir1"};
     const struct {
         Form_Host::Maker make;
         const QStringList& order;
@@ -146,8 +149,8 @@ TEST_F(File_Dialogs, Tab_Goes_Round_In_Each_Kinds_Own_Order) {
     };
     for (const auto& kind : kinds) {
         Open("dialog", kind.make);
-        QStringList visited;
-        for (int step = 0; step < kind.order.size(); ++step) {
+        QStringList visited{Focus_Name()};
+        for (int step = 1; step < kind.order.size(); ++step) {
             Press(Qt::Key_Tab);
             visited << Focus_Name();
         }
