@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/dialogs.h"
+#include "editors/channels/channel_columns.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -141,6 +142,16 @@ TEST_F(Main_Window, Every_Exit_Ends_The_Program_Without_A_Question) {
          [this] {
              Open(Window::Options);
              Type("Text_Freq_a", "150");
+         }},
+        {"a short ANI code",
+         [this] {
+             Open(Window::Options);
+             Type("Text_ANI", "8");
+         }},
+        {"a channel's frequency",
+         [this] {
+             Open(Window::Channels);
+             Type("MSF_Chann", 0, Column::Rx_Freq, "146");
          }},
     };
     for (const char* exit : {"exit", "File_exit", "Menu_Exit", "the close box"}) {
