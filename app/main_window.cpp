@@ -66,12 +66,17 @@ void MDImain::MDIForm_Load() {
     if (screen()->size().expandedTo(Least_Screen) != screen()->size())
         Msg_Box(this, Screen_Advice, true);
 
-    // The opening sequence goes out a byte at a time on a timer, and the first drawing of the window
-    // would hold it up. So the identification starts once the first editor is on the screen.
+    // A port that does not open is told before the first editor, which waits for the box. The opening
+    // sequence goes out a byte at a time on a timer, and the first drawing of the window would hold it
+    // up; so it waits until the first editor is on the screen.
     After_Boxes(this, [this] {
         Ident.Port_Probe();
-        Load_Editor(Variant.start_editor);
-        Main.windows.After_Drawn(Variant.start_editor, Drawing_Patience, [this] { Ident.Ident_Restart(); });
+        Ident.Ident_Restart_Held();
+        After_Boxes(this, [this] {
+            Load_Editor(Variant.start_editor);
+            Main.windows.After_Drawn(Variant.start_editor, Drawing_Patience,
+                                     [this] { Ident.Ident_Release(); });
+        });
     });
 }
 

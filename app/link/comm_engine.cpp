@@ -33,11 +33,25 @@ bool Comm_Engine::Start(Plan plan) {
     return Start_Waits || Attempt();
 }
 
+bool Comm_Engine::Start_Held(Plan plan) {
+    const bool opened = Start(std::move(plan));
+    Held = opened && !Start_Waits;
+    if (Held)
+        Timer1->Stop();
+    return opened;
+}
+
+void Comm_Engine::Release() {
+    if (std::exchange(Held, false))
+        Timer1->Start(Packet_Pause);
+}
+
 void Comm_Engine::Stop() {
     Timer2->Stop();
     Timer3->Stop();
     Phase = Idle;
     Start_Waits = false;
+    Held = false;
     if (Is_Sending())
         return;
     Timer1->Stop();

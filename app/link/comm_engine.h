@@ -34,6 +34,9 @@ public:
     // Replaces whatever exchange or retry is under way. False if the port did not open; a start that
     // waits for a packet to go out learns that only then, and ends with Port_Error.
     bool Start(Plan plan);
+    // The same, but the opening waits for Release: what the caller does first would hold up its pace.
+    bool Start_Held(Plan plan);
+    void Release();
     // Ends the exchange without a word.
     void Stop();
 
@@ -72,6 +75,7 @@ private:
     enum { Idle, Identifying, Transferring, Pausing } Phase = Idle;
     int Retry_Left = 0;
     bool Start_Waits = false;  // for the packet of a stopped exchange to go out
+    bool Held = false;         // the opening, until Release
     int Blk_Count = 0;         // the step in flight
 
     std::vector<Row> Tx_Rows;  // what a write sends

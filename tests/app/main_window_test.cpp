@@ -33,6 +33,7 @@ TEST_F(Main_Window, Starts_In_Chinese_On_The_Highest_Port_That_Opens_And_Identif
 TEST_F(Main_Window, Without_A_Port_It_Says_So_Once_And_Starts_All_The_Same) {
     Cable.Ports = {};
     Launch();
+    EXPECT_EQ(Windows().Names(), QStringList{});
     Wait();
     const Said advice{"操作提示|建议将计算机的显示模式设置为 1024 X 768 "};
     EXPECT_EQ(Messages(), (Main->screen()->size().width() < 1024 ? advice : Said{}) +
@@ -42,36 +43,44 @@ TEST_F(Main_Window, Without_A_Port_It_Says_So_Once_And_Starts_All_The_Same) {
 }
 
 // The opening goes out a byte at a time on a timer, and drawing the first editor would hold it up.
+// The port opens before, so that a message about it would come first.
 TEST_F(Main_Window, Identifies_Once_The_First_Editor_Is_Drawn_Or_When_It_Is_Not) {
     struct Drawing_Spy final : QObject {
-        explicit Drawing_Spy(const std::vector<int>& opened) : Opened(opened) {}
+        explicit Drawing_Spy(Test_Devices& cable) : Cable(cable) {}
         bool eventFilter(QObject* target, QEvent* event) override {
             if (event->type() == QEvent::Paint && target->objectName() == Window::Options && !Seen) {
                 Seen = true;
-                Opened_Then = Opened;
+                Opened_Then = Cable.Opened;
+                Cable.Advance(50ms);
+                Sent_Then = Cable.Sent.size();
             }
             return false;
         }
-        const std::vector<int>& Opened;
+        Test_Devices& Cable;
         bool Seen = false;
         std::vector<int> Opened_Then;
-    } spy(Cable.Opened);
+        std::size_t Sent_Then = 0;
+    } spy(Cable);
     qApp->installEventFilter(&spy);
     Launch();
     qApp->removeEventFilter(&spy);
     EXPECT_TRUE(spy.Seen);
-    EXPECT_EQ(spy.Opened_Then, std::vector{8});  // by the probe alone
-    EXPECT_EQ(Cable.Opened, (std::vector{8, 8}));
+    EXPECT_EQ(spy.Opened_Then, (std::vector{8, 8}));
+    EXPECT_EQ(spy.Sent_Then, 0);
+    Wait(1s);
+    EXPECT_EQ(Panel(2), "KORVAN");
 
     Main.reset();
-    Cable.Opened.clear();
+    Cable.Sent.clear();
     Main = std::make_unique<MDImain>(State, Cable, Premium_Edition());
     Main->MDIForm_Load();
     Main->hide();
     Settle();
-    EXPECT_EQ(Cable.Opened, std::vector{8});
+    Wait(50ms);
+    EXPECT_TRUE(Cable.Sent.empty());
     QTest::qWait(600);
-    EXPECT_EQ(Cable.Opened, (std::vector{8, 8}));
+    Wait(1s);
+    EXPECT_FALSE(Cable.Sent.empty());
 }
 
 TEST_F(Main_Window, A_Language_Switch_Relabels_The_Main_Window_Only) {
