@@ -144,6 +144,31 @@ TEST_F(Engine, A_Packet_That_Has_Begun_Goes_Out_Whole_At_Its_Pace_Whatever_Stops
     EXPECT_TRUE(Small_Matches_Radio());
 }
 
+TEST_F(Engine, A_Held_Start_Opens_The_Port_And_Sends_Nothing_Until_Released) {
+    EXPECT_TRUE(Link.Start_Held(Identify_Plan()));
+    Cable.Advance(1s);
+    EXPECT_TRUE(Cable.Is_Open());
+    EXPECT_TRUE(Cable.Sent.empty());
+    Link.Release();
+    Cable.Advance(100s);
+    EXPECT_EQ(Cable.Sent_Bytes(), Opening);
+    EXPECT_EQ(Cable.Sent.front().at, 1s + 15ms);
+    EXPECT_EQ(Ends, std::vector{Outcome::Complete});
+
+    // Stopped before the release, it stays silent.
+    Cable.Sent.clear();
+    Link.Start_Held(Identify_Plan());
+    Link.Stop();
+    Link.Release();
+    Cable.Advance(100s);
+    EXPECT_TRUE(Cable.Sent.empty());
+    EXPECT_FALSE(Cable.Is_Open());
+
+    State.Comm_Port = 2;
+    EXPECT_FALSE(Link.Start_Held(Identify_Plan()));
+    EXPECT_EQ(Ends.back(), Outcome::Port_Error);
+}
+
 TEST_F(Engine, Another_Radio_Gets_No_Answer_And_The_Attempts_Run_Out) {
     const struct {
         Plan plan;
