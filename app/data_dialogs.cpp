@@ -2,7 +2,6 @@
 
 #include "app/files/file_dialog.h"
 #include "app/files/number_file.h"
-#include "app/radio_form.h"
 
 namespace zarvo {
 namespace {
@@ -29,11 +28,8 @@ constexpr Message Saved{{"参数保存完毕 ！", "Complete storing  parameter.
 }  // namespace
 
 Form_Host::Maker Form_open_chann(const Desk& desk) {
+    // A write that runs meanwhile sends the rows as they stood when it began.
     const auto open = [&desk](File_Dialog& dialog, const QString& path) {
-        if (Radio_Form::Any_Is_Writing(desk.windows)) {
-            dialog.Tell(Busy);
-            return false;
-        }
         desk.state.Open_File_Req.reset();
         return Tell_Result(dialog, File_Read(path, File_Form::Dat_File, desk.state.Edata), Opened);
     };

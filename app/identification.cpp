@@ -25,6 +25,14 @@ bool Identification::Ident_Restart() {
     return Engine.Start(Identify_Plan());
 }
 
+bool Identification::Ident_Restart_Held() {
+    return Engine.Start_Held(Identify_Plan());
+}
+
+void Identification::Ident_Release() {
+    Engine.Release();
+}
+
 void Identification::Ended(Outcome outcome) {
     if (outcome == Outcome::Port_Error)
         Msg_Box(&Main.windows, Port_Open_Error, Main.state.Lang_Chn);

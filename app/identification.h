@@ -15,6 +15,9 @@ public:
 
     // Ends a running identification and begins anew on Comm_Port. False if the port did not open.
     bool Ident_Restart();
+    // The same, but the opening sequence waits for Ident_Release.
+    bool Ident_Restart_Held();
+    void Ident_Release();
 
 private:
     void Ended(Outcome outcome);

@@ -20,6 +20,8 @@ constexpr QSize Least_Screen{1020, 767};
 constexpr Message Screen_Advice{"建议将计算机的显示模式设置为 1024 X 768 ", Prompt.chn};
 // For a start-up behind other windows, where the first editor is not drawn.
 constexpr Duration Drawing_Patience = 500ms;
+// The user who ends the program is asked nothing: a text typed and not yet stored goes unchecked.
+constexpr Form::Typed Quitting = Form::Typed::Dropped;
 
 QIcon Picture(const QString& name, int pixels) {
     QPixmap pixmap(pixels, pixels);
@@ -64,13 +66,17 @@ void MDImain::MDIForm_Load() {
     if (screen()->size().expandedTo(Least_Screen) != screen()->size())
         Msg_Box(this, Screen_Advice, true);
 
-    // The opening sequence goes out a byte at a time on a timer, and the first drawing of the window
-    // would hold it up. So the identification starts once the first editor is on the screen.
+    // A port that does not open is told before the first editor, which waits for the box. The opening
+    // sequence goes out a byte at a time on a timer, and the first drawing of the window would hold it
+    // up; so it waits until the first editor is on the screen.
     After_Boxes(this, [this] {
         Ident.Port_Probe();
-        Load_Editor(Variant.start_editor);
-        Main.windows.After_Drawn(Variant.start_editor, Main.devices, Drawing_Patience,
-                                 [this] { Ident.Ident_Restart(); });
+        Ident.Ident_Restart_Held();
+        After_Boxes(this, [this] {
+            Load_Editor(Variant.start_editor);
+            Main.windows.After_Drawn(Variant.start_editor, Main.devices, Drawing_Patience,
+                                     [this] { Ident.Ident_Release(); });
+        });
     });
 }
 
@@ -79,10 +85,11 @@ void MDImain::Load_Editor(const char* name) {
 }
 
 void MDImain::closeEvent(QCloseEvent* event) {
-    // A window may refuse, or have something to say first. When the last one has gone, we close again.
+    // A window whose exchange runs may refuse, or warn first. When the last one has gone, we close again.
     if (const QStringList open = Main.windows.Names(); !open.isEmpty())
         Main.windows.Unload(
-            open, [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+            open, [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
+            Quitting);
     event->setAccepted(Main.windows.Names().isEmpty());
 }
 
@@ -136,8 +143,9 @@ void MDImain::Build_Menus() {
 
 void MDImain::Build_Toolbar() {
     const Action exit = [this] {
-        Main.windows.Unload({Window::Band_Type, Window::Channels, Window::Options, Window::About},
-                            [this] { close(); });
+        Main.windows.Unload(
+            {Window::Band_Type, Window::Channels, Window::Options, Window::About}, [this] { close(); },
+            Quitting);
     };
     const std::pair<const char*, Action> buttons[] = {
         {"open", Fresh(Window::Open_Data, Form_open_chann(Main))},

@@ -17,13 +17,6 @@ constexpr Message Out_Of_Band{
 
 }  // namespace
 
-bool Radio_Form::Any_Is_Writing(const Form_Host& windows) {
-    return std::ranges::any_of(windows.Names(), [&](const QString& name) {
-        const auto* form = dynamic_cast<const Radio_Form*>(windows.Find(name));
-        return form && form->Engine.Is_Writing();
-    });
-}
-
 Radio_Form::Radio_Form(const Desk& desk, Border border)
     : Form(desk.state, border),
       Main(desk),

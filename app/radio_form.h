@@ -11,10 +11,6 @@ class QProgressBar;
 namespace zarvo {
 
 class Radio_Form : public Form {
-public:
-    // While this holds, no file may replace rows: the radio would get half of each.
-    static bool Any_Is_Writing(const Form_Host& windows);
-
 protected:
     Radio_Form(const Desk& desk, Border border);
 

@@ -1,7 +1,8 @@
 // Leaving a control: the moment at which what was typed into it is checked and stored.
 //
 // A control is left when the focus goes to another of our controls, in any window. It is not left for
-// a message box, a popup, a menu, another program, or the grid or window that holds it.
+// a message box, a popup, a menu, another program, or the grid or window that holds it; nor when the
+// program ends, which asks the user nothing.
 #pragma once
 
 #include "platform/devices.h"

@@ -17,10 +17,10 @@ QSize Size_Share::Of(QSize whole) const {
     return {qRound(whole.width() / width), qRound(whole.height() / height)};
 }
 
-void Form::Unload(const Action& then) {
+void Form::Unload(const Action& then, Typed typed) {
     if (!Form_QueryUnload())
         return;
-    if (Is_Entered_Within(this))
+    if (typed == Typed::Left && Is_Entered_Within(this))
         Leave_Control();
     After_Boxes(this, [this, then] {
         if (const Action take_away = std::exchange(Take_Away, {})) {

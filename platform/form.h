@@ -29,9 +29,13 @@ class Form : public QWidget {
 public:
     enum class Border { Sizable, Close_Only, Fixed, Free_Standing };
 
+    // What an unloading does with a text typed into one of the window's controls and not yet stored:
+    // the control is left, which checks and stores it, or, as the program ends, the text is dropped.
+    enum class Typed { Left, Dropped };
+
     // Closes the window once its messages have been read, and then goes on with `then`.
     // If the window refuses, nothing follows.
-    void Unload(const Action& then = {});
+    void Unload(const Action& then = {}, Typed typed = Typed::Left);
 
     // In the language of this moment.
     QString Say(Text text) const { return text.In(State.Lang_Chn); }

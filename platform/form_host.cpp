@@ -83,10 +83,10 @@ void Form_Host::Reload(const QString& name, const Maker& make) {
     Unload({name}, [this, name, make] { Load(name, make); });
 }
 
-void Form_Host::Unload(QStringList names, const Action& then) {
+void Form_Host::Unload(QStringList names, const Action& then, Form::Typed typed) {
     while (!names.isEmpty()) {
         if (Form* form = Find(names.takeFirst())) {
-            form->Unload([this, names, then] { Unload(names, then); });
+            form->Unload([this, names, then, typed] { Unload(names, then, typed); }, typed);
             return;
         }
     }

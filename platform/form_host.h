@@ -24,7 +24,7 @@ public:
     void Reload(const QString& name, const Maker& make);
 
     // One after the other, passing over those that are not open. A refusal ends it, without `then`.
-    void Unload(QStringList names, const Action& then = {});
+    void Unload(QStringList names, const Action& then = {}, Form::Typed typed = Form::Typed::Left);
 
     // Runs the action in the turn after the named window is first drawn, when all of the main window is
     // on the screen; or at the latest after `patience` on the clock, for a window that is hidden or not

@@ -46,6 +46,16 @@ public:
     ~Box() override { Open_Boxes.removeAll(this); }
 
 protected:
+    // QMessageBox sets its own fixed size whenever it is shown or laid out anew, so the room for the
+    // title is added after it.
+    bool event(QEvent* event) override {
+        const QEvent::Type type = event->type();
+        const bool handled = QMessageBox::event(event);
+        if (type == QEvent::Show || type == QEvent::LayoutRequest)
+            setFixedSize(std::max(width(), Title_Width()), height());
+        return handled;
+    }
+
     // A click moves the focus before it reaches its control. If that move raised this box, the click
     // is already past the modality and must not go on to press a button or tick a box.
     bool eventFilter(QObject* target, QEvent* event) override {
@@ -54,7 +64,21 @@ protected:
         const QWidget* window = static_cast<QWidget*>(target)->window();
         return !Open_Boxes.contains(window) && window->windowType() != Qt::Popup;
     }
+
+private:
+    int Title_Width() const;
 };
+
+// The window system draws the title in a bold sans-serif face of its own, which is often wider than
+// ours, and cuts a title that does not fit. Beside it, the window's icon and three buttons of about a
+// line square each, with the gaps around them, take some eight lines.
+int Box::Title_Width() const {
+    QFont face("Sans");
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(QFontInfo(font()).pixelSize());
+    face.setBold(true);
+    return QFontMetrics(face).horizontalAdvance(windowTitle()) + 8 * fontMetrics().height();
+}
 
 // All at once, because a file name may itself hold a "%2".
 QString Filled(const QString& text, const QStringList& details) {

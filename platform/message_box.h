@@ -2,6 +2,8 @@
 //
 // Msg_Box returns at once. No handler ever waits inside a box, so exchanges go on beneath one and no
 // window can vanish under a handler that is still running. What must follow a box goes to After_Boxes.
+//
+// A box is at least as wide as its title needs, so that no title is cut, whatever the language.
 #pragma once
 
 #include <QStringList>

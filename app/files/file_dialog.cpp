@@ -93,8 +93,12 @@ QSize File_Dialog::sizeHint() const {
 
 void File_Dialog::Form_Load() {
     Dir1->Set_Path(QDir::currentPath());
-    Text1->setFocus();
-    Text1->selectAll();
+    if (Kind.folders_first) {
+        Dir1->setFocus();
+    } else {
+        Text1->setFocus();
+        Text1->selectAll();
+    }
 }
 
 void File_Dialog::Dir1_Change() {

@@ -26,7 +26,7 @@ struct File_Dialog_Kind {
     Text bad_character;
     Text bad_suffix;
     Form::Border border = Form::Border::Free_Standing;
-    // Tab goes from the folders to the files and only then up to the drives.
+    // The dialog opens in the folders, and Tab goes on to the files and only then up to the drives.
     bool folders_first = false;
     const char* name_label = "Label_name";
 };

@@ -29,15 +29,35 @@ bool Comm_Engine::Start(Plan plan) {
     // next write, and no attempt sends half of it.
     if (Running.mode == Plan::Write)
         Tx_Rows.assign(Running.memory.rows.begin(), Running.memory.rows.end());
-    return Attempt();
+    Start_Waits = Is_Sending();
+    return Start_Waits || Attempt();
+}
+
+bool Comm_Engine::Start_Held(Plan plan) {
+    const bool opened = Start(std::move(plan));
+    Held = opened && !Start_Waits;
+    if (Held)
+        Timer1->Stop();
+    return opened;
+}
+
+void Comm_Engine::Release() {
+    if (std::exchange(Held, false))
+        Timer1->Start(Packet_Pause);
 }
 
 void Comm_Engine::Stop() {
-    Timer1->Stop();
     Timer2->Stop();
     Timer3->Stop();
-    MSC->Close();
     Phase = Idle;
+    Start_Waits = false;
+    Held = false;
+    if (Is_Sending())
+        return;
+    Timer1->Stop();
+    Tx_Buf.clear();
+    Tx_Pos = 0;
+    MSC->Close();
 }
 
 bool Comm_Engine::Attempt() {
@@ -55,6 +75,7 @@ bool Comm_Engine::Attempt() {
 void Comm_Engine::Send_Start(Packet packet) {
     Tx_Buf = std::move(packet);
     Tx_Pos = 0;
+    Tx_Gap = Running.timing.byte_gap;
     Timer2->Stop();
     Timer1->Start(Packet_Pause);
 }
@@ -65,14 +86,22 @@ void Comm_Engine::Send_Tick() {
     if (Phase == Transferring && Blk_Count == 0 && Tx_Pos == 0)
         Rx_Data.clear();
 
-    const bool burst = Running.timing.byte_gap == 0ms;
+    const bool burst = Tx_Gap == 0ms;
     const auto bytes = std::span(Tx_Buf).subspan(Tx_Pos, burst ? Tx_Buf.size() : 1);
     Tx_Pos += bytes.size();
     MSC->Send(bytes);
-    if (Tx_Done())
+    if (!Tx_Done())
+        Timer1->Start(Tx_Gap);
+    else if (Phase != Idle)
         Timer2->Start(Running.timing.reply_timeout);
     else
-        Timer1->Start(Running.timing.byte_gap);
+        Stopped_Packet_Sent();
+}
+
+void Comm_Engine::Stopped_Packet_Sent() {
+    MSC->Close();
+    if (std::exchange(Start_Waits, false))
+        Attempt();
 }
 
 void Comm_Engine::Time_Out() {

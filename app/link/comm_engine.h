@@ -3,6 +3,10 @@
 // An attempt opens the port, sends Prog_Head, waits for the radio's identification and then works
 // through the plan's steps, each answered before the next goes out. An answer that is wrong is treated
 // like none: the attempt times out, and the next one starts again from the very beginning.
+//
+// No packet is ever cut. A radio would take the next packet for the rest of one that stopped halfway,
+// and answer neither; so a packet that has begun goes out whole, at its pace, even when the exchange is
+// stopped or replaced meanwhile, and a new start waits for it.
 #pragma once
 
 #include <map>
@@ -27,21 +31,25 @@ class Comm_Engine {
 public:
     Comm_Engine(Shared_State& state, Devices& devices, Comm_Events events);
 
-    // Replaces whatever exchange or retry is under way. False if the port did not open.
+    // Replaces whatever exchange or retry is under way. False if the port did not open; a start that
+    // waits for a packet to go out learns that only then, and ends with Port_Error.
     bool Start(Plan plan);
+    // The same, but the opening waits for Release: what the caller does first would hold up its pace.
+    bool Start_Held(Plan plan);
+    void Release();
     // Ends the exchange without a word.
     void Stop();
 
-    // While an attempt runs; not in the pause between two.
-    bool Is_Busy() const { return Phase != Idle && Phase != Pausing; }
+    // While an attempt runs or waits to begin; not in the pause between two.
+    bool Is_Busy() const { return Start_Waits || (Phase != Idle && Phase != Pausing); }
     // Until the last attempt is over, pauses included.
     bool Is_Exchanging() const { return Is_Busy() || (Phase == Pausing && Retry_Left > 0); }
-    bool Is_Writing() const { return Running.mode == Plan::Write && Is_Exchanging(); }
 
 private:
     bool Attempt();
     void Send_Start(Packet packet);
     void Send_Tick();
+    void Stopped_Packet_Sent();
     void Time_Out();
     void Retry();
     void End(Outcome outcome);
@@ -53,6 +61,8 @@ private:
     void Rx2Data() const;
 
     bool Tx_Done() const { return Tx_Pos == Tx_Buf.size(); }
+    // A paced packet has begun and is not yet out.
+    bool Is_Sending() const { return Tx_Pos > 0 && !Tx_Done(); }
 
     Shared_State& State;
     Comm_Events Events;
@@ -64,11 +74,14 @@ private:
     Plan Running;
     enum { Idle, Identifying, Transferring, Pausing } Phase = Idle;
     int Retry_Left = 0;
-    int Blk_Count = 0;  // the step in flight
+    bool Start_Waits = false;  // for the packet of a stopped exchange to go out
+    bool Held = false;         // the opening, until Release
+    int Blk_Count = 0;         // the step in flight
 
     std::vector<Row> Tx_Rows;  // what a write sends
     Packet Tx_Buf;
     std::size_t Tx_Pos = 0;
+    Duration Tx_Gap{};  // the packet keeps the pace it began with
     Packet Rx_Data;
     std::map<int, Packet> Rx_Buf;  // blocks by address, held back until the read is complete
 };

@@ -80,7 +80,7 @@ frm_5tone::frm_5tone(const Desk& desk)
       Combo_stxh(new Pick_List("Combo_stxh", Standard_Names())),
       Requests(desk.devices, {State.Open_Sig_Req, [this](const QString& path) { Signal_File_Read(path); }},
                {State.Save_Sig_Req, [this](const QString& path) { Signal_File_Write(path); }},
-               [this] { return !Is_Exchanging() && !Any_Is_Writing(Main.windows); }) {
+               [this] { return !Is_Exchanging(); }) {
     const std::vector<Tab> tabs{{Say({"标准", "Standard"}), Standards_Page()},
                                 {Say({"编解码", "Encode"}), Encode_Page()}};
     Set_Page(Tab_Pages(tabs, 0, [this](int) {

@@ -112,6 +112,63 @@ TEST_F(Engine, Identification_Goes_A_Byte_At_A_Time_And_Takes_The_Limits) {
     EXPECT_EQ(State.Limits, (Band_Limits{136, 174, 400, 500}));
 }
 
+// A radio takes the bytes that follow a cut packet for its rest, and answers neither. Here it answers
+// the opening that went out whole, and the exchange that follows takes that answer.
+TEST_F(Engine, A_Packet_That_Has_Begun_Goes_Out_Whole_At_Its_Pace_Whatever_Stops_It) {
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+        std::vector<Outcome> ends;
+    } cases[] = {
+        {"a new start", [this] { EXPECT_TRUE(Link.Start(Identify_Plan())); }, {Outcome::Complete}},
+        {"a stop", [this] { Link.Stop(); }, {}},
+        {"a start that sends in bursts", [this] { Link.Start(Read_Plan(Small())); }, {Outcome::Complete}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Cable.Sent.clear();
+        Ends.clear();
+        const Duration start = Cable.Now;
+        Link.Start(Identify_Plan());
+        Cable.Advance(40ms);
+        ASSERT_EQ(Cable.Sent.size(), 3);
+        test.stop();
+        EXPECT_TRUE(Cable.Is_Open());
+        Cable.Advance(100s);
+        const Packet sent = Cable.Sent_Bytes();
+        EXPECT_EQ(Packet(sent.begin(), sent.begin() + std::min(sent.size(), Opening.size())), Opening);
+        EXPECT_EQ(Cable.Sent[Opening.size() - 1].at - start, 85ms);
+        EXPECT_EQ(Ends, test.ends);
+        EXPECT_FALSE(Cable.Is_Open());
+    }
+    EXPECT_TRUE(Small_Matches_Radio());
+}
+
+TEST_F(Engine, A_Held_Start_Opens_The_Port_And_Sends_Nothing_Until_Released) {
+    EXPECT_TRUE(Link.Start_Held(Identify_Plan()));
+    Cable.Advance(1s);
+    EXPECT_TRUE(Cable.Is_Open());
+    EXPECT_TRUE(Cable.Sent.empty());
+    Link.Release();
+    Cable.Advance(100s);
+    EXPECT_EQ(Cable.Sent_Bytes(), Opening);
+    EXPECT_EQ(Cable.Sent.front().at, 1s + 15ms);
+    EXPECT_EQ(Ends, std::vector{Outcome::Complete});
+
+    // Stopped before the release, it stays silent.
+    Cable.Sent.clear();
+    Link.Start_Held(Identify_Plan());
+    Link.Stop();
+    Link.Release();
+    Cable.Advance(100s);
+    EXPECT_TRUE(Cable.Sent.empty());
+    EXPECT_FALSE(Cable.Is_Open());
+
+    State.Comm_Port = 2;
+    EXPECT_FALSE(Link.Start_Held(Identify_Plan()));
+    EXPECT_EQ(Ends.back(), Outcome::Port_Error);
+}
+
 TEST_F(Engine, Another_Radio_Gets_No_Answer_And_The_Attempts_Run_Out) {
     const struct {
         Plan plan;

@@ -10,6 +10,7 @@
 #include "editors/alignment/adj_files.h"
 #include "editors/options/option_files.h"
 #include "editors/signalling/signal_files.h"
+#include "model/dtmf.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -152,10 +153,13 @@ TEST_F(File_Dialogs, A_Request_Carries_The_Chosen_Folder_And_The_Name) {
     EXPECT_TRUE(State.Open_File_Req && !State.Save_File_Req);
 }
 
-TEST_F(File_Dialogs, Tab_Goes_Round_In_Each_Kinds_Own_Order) {
+TEST_F(File_Dialogs, Each_Kind_Opens_On_Its_First_Control_And_Tab_Goes_Round_In_Its_Own_Order) {
     const Desk& desk = Main->Lent();
-    const QStringList drives_first{"Command_enter", "Command_close", "Drive1", "Dir1", "File1", "Text1"};
-    const QStringList folders_first{"Command_enter", "Command_close", "Dir1", "File1", "Drive1", "Text1"};
+    // From the control that has the focus as the dialog opens, round to it again.
+    const QStringList drives_first{"Text1", "Command_enter", "Command_close", "Drive1",
+                                   "Dir1",  "File1",         "Text1"};
+    const QStringList folders_first{"Dir1",          "File1",         "Drive1", "Text1",
+                                    "Command_enter", "Command_close", "Dir1"};
     const struct {
         Form_Host::Maker make;
         const QStringList& order;
@@ -167,8 +171,8 @@ TEST_F(File_Dialogs, Tab_Goes_Round_In_Each_Kinds_Own_Order) {
     };
     for (const auto& kind : kinds) {
         Open("dialog", kind.make);
-        QStringList visited;
-        for (int step = 0; step < kind.order.size(); ++step) {
+        QStringList visited{Focus_Name()};
+        for (int step = 1; step < kind.order.size(); ++step) {
             Press(Qt::Key_Tab);
             visited << Focus_Name();
         }
@@ -177,24 +181,34 @@ TEST_F(File_Dialogs, Tab_Goes_Round_In_Each_Kinds_Own_Order) {
     }
 }
 
-TEST_F(File_Dialogs, No_File_Is_Opened_While_Any_Window_Writes_Not_Even_Between_Its_Attempts) {
+// A write sends the rows as they stood when it began, so a file may replace them meanwhile.
+TEST_F(File_Dialogs, Files_Open_While_Another_Window_Writes_And_The_Radio_Gets_The_Rows_Of_Its_Start) {
     ASSERT_FALSE(File_Write("zeros.dat", File_Form::Dat_File, Image{}));
+    Open(Window::Five_Tone);
+    State.Save_Sig_Req = File_Request{"tones.sig"};
+    Wait(500ms);
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|The signal parameters have been saved."});
+
     Open(Window::Dtmf);
+    Image began = Edata;
+    // The first attempt fails, so the write goes on for seconds.
     Cable.Tamper = [](int number, Packet& answer) { number == 5 ? answer.clear() : void(); };
     Click("Command_write");
+    Wait(50ms);
     Choose("open");
-    for (const Duration wait : {50ms, 2000ms}) {
-        Wait(wait);
-        Confirm_File(Window::Open_Data, "zeros.dat");
-        EXPECT_EQ(Messages(), Said_Busy);
-    }
-    EXPECT_EQ(Since_Mark(), Changes{});
+    Confirm_File(Window::Open_Data, "zeros.dat");
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Succeed fold the parameter from file."});
+    EXPECT_EQ(Edata[600], Row{});
+    State.Open_Sig_Req = File_Request{"tones.sig"};
+    Wait(500ms);
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|The signal parameters have been loaded from the file."});
+    EXPECT_EQ(Edata[600], began[600]);
 
     Wait();
-    Messages();
-    Confirm_File(Window::Open_Data, "zeros.dat");
-    EXPECT_EQ(Edata[0], Row{});
-    Messages();
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete writing DTMF Signal parameters to the transceiver."});
+    EXPECT_EQ(Cable.Opened.size(), 2);
+    EXPECT_EQ(Edata[Dtmf_Block.first], Row{});
+    EXPECT_EQ(Changed(Dtmf_Block.Of(began), Dtmf_Block.Of(Cable.Radio.Memory)), Changes{});
 }
 
 }  // namespace

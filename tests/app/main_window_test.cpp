@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/dialogs.h"
+#include "editors/channels/channel_columns.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -33,6 +34,7 @@ TEST_F(Main_Window, Starts_In_Chinese_On_The_Highest_Port_That_Opens_And_Identif
 TEST_F(Main_Window, Without_A_Port_It_Says_So_Once_And_Starts_All_The_Same) {
     Cable.Ports = {};
     Launch();
+    EXPECT_EQ(Windows().Names(), QStringList{});
     Wait();
     const Said advice{"操作提示|建议将计算机的显示模式设置为 1024 X 768 "};
     EXPECT_EQ(Messages(), (Main->screen()->size().width() < 1024 ? advice : Said{}) +
@@ -42,37 +44,45 @@ TEST_F(Main_Window, Without_A_Port_It_Says_So_Once_And_Starts_All_The_Same) {
 }
 
 // The opening goes out a byte at a time on a timer, and drawing the first editor would hold it up.
+// The port opens before, so that a message about it would come first.
 TEST_F(Main_Window, Identifies_Once_The_First_Editor_Is_Drawn_Or_When_It_Is_Not) {
     struct Drawing_Spy final : QObject {
-        explicit Drawing_Spy(const std::vector<int>& opened) : Opened(opened) {}
+        explicit Drawing_Spy(Test_Devices& cable) : Cable(cable) {}
         bool eventFilter(QObject* target, QEvent* event) override {
             if (event->type() == QEvent::Paint && target->objectName() == Window::Options && !Seen) {
                 Seen = true;
-                Opened_Then = Opened;
+                Opened_Then = Cable.Opened;
+                Cable.Advance(50ms);
+                Sent_Then = Cable.Sent.size();
             }
             return false;
         }
-        const std::vector<int>& Opened;
+        Test_Devices& Cable;
         bool Seen = false;
         std::vector<int> Opened_Then;
-    } spy(Cable.Opened);
+        std::size_t Sent_Then = 0;
+    } spy(Cable);
     qApp->installEventFilter(&spy);
     Launch();
     qApp->removeEventFilter(&spy);
     EXPECT_TRUE(spy.Seen);
-    EXPECT_EQ(spy.Opened_Then, std::vector{8});  // by the probe alone
-    EXPECT_EQ(Cable.Opened, (std::vector{8, 8}));
+    EXPECT_EQ(spy.Opened_Then, (std::vector{8, 8}));
+    EXPECT_EQ(spy.Sent_Then, 0);
+    Wait(1s);
+    EXPECT_EQ(Panel(2), "KORVAN");
 
     Main.reset();
-    Cable.Opened.clear();
+    Cable.Sent.clear();
     Main = std::make_unique<MDImain>(State, Cable, Premium_Edition());
     Main->MDIForm_Load();
     Main->hide();
     Settle();
+    // With the editor hidden, the opening waits 500 ms on the suite's clock, and then goes out.
     Wait(499ms);
-    EXPECT_EQ(Cable.Opened, std::vector{8});
+    EXPECT_TRUE(Cable.Sent.empty());
     Wait(1ms);
-    EXPECT_EQ(Cable.Opened, (std::vector{8, 8}));
+    Wait(50ms);
+    EXPECT_FALSE(Cable.Sent.empty());
 }
 
 TEST_F(Main_Window, A_Language_Switch_Relabels_The_Main_Window_Only) {
@@ -126,6 +136,47 @@ TEST_F(Main_Window, Each_Command_Opens_Its_Window_And_Some_Close_The_Channel_Edi
     Choose("exit");
     EXPECT_EQ(Windows().Names(), QStringList{});
     EXPECT_FALSE(Main->isVisible());
+}
+
+// The program ends at once, and a text typed but not yet stored stays unchecked and unstored.
+TEST_F(Main_Window, Every_Exit_Ends_The_Program_Without_A_Question) {
+    const std::pair<const char*, std::function<void()>> typings[] = {
+        {"a short five-tone frame, told once",
+         [this] {
+             Open(Window::Five_Tone);
+             Click_Tab(1);
+             Type("MSF_Encode", 3, 1, "12");
+             Click("MSF_Encode", 4, 1);
+             EXPECT_EQ(Messages(), Said{"Operate Prompt\"|Encode Digit is 5 Bits."});
+         }},
+        {"a VFO frequency",
+         [this] {
+             Open(Window::Options);
+             Type("Text_Freq_a", "150");
+         }},
+        {"a short ANI code",
+         [this] {
+             Open(Window::Options);
+             Type("Text_ANI", "8");
+         }},
+        {"a channel's frequency",
+         [this] {
+             Open(Window::Channels);
+             Type("MSF_Chann", 0, Column::Rx_Freq, "146");
+         }},
+    };
+    for (const char* exit : {"exit", "File_exit", "Menu_Exit", "the close box"}) {
+        for (const auto& [typed, type] : typings) {
+            Start();
+            type();
+            Mark();
+            Main->findChild<QAction*>(exit) ? Choose(exit) : void(Main->close());
+            Settle();
+            EXPECT_EQ(Messages(), Said{}) << exit << ", " << typed;
+            EXPECT_FALSE(Main->isVisible()) << exit << ", " << typed;
+            EXPECT_EQ(Since_Mark(), Changes{}) << exit << ", " << typed;
+        }
+    }
 }
 
 TEST_F(Main_Window, The_Port_Dialog_Works_While_An_Identification_Holds_The_Old_Port) {

@@ -227,7 +227,6 @@ TEST_F(Channels, What_Is_Typed_Is_Stored_However_The_Cell_Is_Left) {
         [this] { Choose("read"); },
         [this] { Click("Command_close"); },
         [this] { Windows().Find(Window::Channels)->parentWidget()->close(); },
-        [this] { Choose("exit"); },
     };
     // A tone typed into its list, too.
     Click(Chann, 0, Column::Rx_Tone);

@@ -363,13 +363,14 @@ TEST_F(Options, The_Ani_Warning_Comes_Once_And_Never_Keeps_The_Window_Open) {
         EXPECT_EQ(Messages(), said) << code;
         EXPECT_EQ(Focus_Name(), said.isEmpty() ? "Text_PttId_End" : "Text_ANI");
     }
-    const std::pair<Action, const char*> closings[] = {{[this] { Click("Command_close"); }, "9"},
-                                                       {[this] { Choose("Menu_Exit"); }, "8"}};
-    for (const auto& [close, code] : closings) {
+    // The program's end asks nothing.
+    const std::tuple<Action, const char*, Said> closings[] = {
+        {[this] { Click("Command_close"); }, "9", length}, {[this] { Choose("Menu_Exit"); }, "8", {}}};
+    for (const auto& [close, code, said] : closings) {
         Open(Window::Options);
         Type("Text_ANI", code);
         close();
-        EXPECT_EQ(Messages(), length);
+        EXPECT_EQ(Messages(), said);
         EXPECT_FALSE(Is_Open(Window::Options));
     }
     EXPECT_EQ(Edata[237], Row_With({8}));
