@@ -1,6 +1,7 @@
 #include "app/identification.h"
 
 #include "app/exchange.h"
+#include "app/radio_form.h"
 
 namespace zarvo {
 
@@ -8,7 +9,7 @@ Identification::Identification(const Desk& desk)
     : Main(desk),
       Engine(desk.state, desk.devices,
              {
-                 .identified = [this](const Ident_Reply& radio) { Main.status_bar.Show_Radio(radio); },
+                 .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
                  .ended = [this](Outcome outcome) { Ended(outcome); },
              }) {}
 

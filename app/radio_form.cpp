@@ -25,7 +25,7 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
       Engine(
           desk.state, desk.devices,
           {
-              .identified = [this](const Ident_Reply& radio) { Main.status_bar.Show_Radio(radio); },
+              .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
               .progressed =
                   [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
               .ended = [this](Outcome outcome) { Ended(outcome); },
@@ -114,6 +114,13 @@ void Radio_Form::Report_Failure() {
             Label_tr_count->setText(Say(Fault));
         }
     });
+}
+
+void Show_Identified(const Desk& desk, const Ident_Reply& radio) {
+    desk.status_bar.Show_Radio(radio);
+    for (const QString& name : desk.windows.Names())
+        if (auto* window = dynamic_cast<Radio_Form*>(desk.windows.Find(name)))
+            window->Show_Limits();
 }
 
 }  // namespace zarvo

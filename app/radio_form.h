@@ -11,6 +11,10 @@ class QProgressBar;
 namespace zarvo {
 
 class Radio_Form : public Form {
+public:
+    // A radio has been identified, and the band limits that every check uses are now its own.
+    virtual void Show_Limits() {}
+
 protected:
     Radio_Form(const Desk& desk, Border border);
 
@@ -43,5 +47,8 @@ private:
     Comm_Engine Engine;
     Exchange Running;
 };
+
+// Shows the radio in the status bar, and lets every open window show its limits.
+void Show_Identified(const Desk& desk, const Ident_Reply& radio);
 
 }  // namespace zarvo

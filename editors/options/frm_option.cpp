@@ -53,9 +53,17 @@ frm_option::frm_option(const Desk& desk, Pon_Msg message)
 }
 
 Vfo_Frame* frm_option::New_Vfo_Frame(int frame) {
-    auto* vfo = new Vfo_Frame(*this, State, frame, [this] { Data2Form(); });
+    auto* vfo = Vfo_Frames.emplace_back(new Vfo_Frame(*this, State, frame, [this] { Data2Form(); }));
     Bound.Add([vfo] { vfo->Show(); });
     return vfo;
+}
+
+// The frames fit their frequencies into the radio's bands, as at the opening. The window's own exchange
+// draws again when it ends, and a write sends what was drawn when it began.
+void frm_option::Show_Limits() {
+    if (!Is_Exchanging())
+        for (Vfo_Frame* vfo : Vfo_Frames)
+            vfo->Show_Limits();
 }
 
 Field_List* frm_option::Setting_Fields(const std::vector<Setting>& settings) {

@@ -14,6 +14,7 @@ public:
 
 private:
     void Data2Form() override { Bound.Show(); }
+    void Show_Limits() override;
     void Load_Default() override { Opt_Default(State.Edata, Power_On_Message); }
 
     Vfo_Frame* New_Vfo_Frame(int frame);
@@ -23,6 +24,7 @@ private:
     Text_Box* Message_Line(const char* name, int line);
 
     Pon_Msg Power_On_Message;
+    std::vector<Vfo_Frame*> Vfo_Frames;
 };
 
 }  // namespace zarvo

@@ -84,6 +84,11 @@ void Vfo_Frame::Show() {
     Bound.Show();
 }
 
+void Vfo_Frame::Show_Limits() {
+    if (!Text_Freq->Is_Changed())
+        Show();
+}
+
 void Vfo_Frame::Add(Twins label, Text caption, QWidget* control, Twins unit) {
     Fields->Add(Label(label[Side], Owner.Say(caption)), control,
                 unit[Side] ? Label(unit[Side], "MHZ") : nullptr);

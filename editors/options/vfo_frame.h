@@ -24,6 +24,8 @@ public:
     Vfo_Frame(Form& window, Shared_State& state, int frame, Action redraw);
 
     void Show();
+    // As Show, but a frequency being typed stays, for its leave to check against the new limits.
+    void Show_Limits();
 
 private:
     // The name of a control in frame A and in frame B.

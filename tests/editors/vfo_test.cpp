@@ -153,5 +153,22 @@ TEST_F(Vfo_Frames, Come_To_Rest_Inside_A_Band_That_The_Radio_Has) {
     }
 }
 
+// Another window's exchange identifies a radio of one band: the open option editor shows that band's
+// limits at once, and its frequencies inside them, without waiting to be drawn again.
+TEST_F(Vfo_Frames, Show_The_Limits_Of_A_Radio_Identified_While_They_Are_Open) {
+    Open(Window::Options);
+    EXPECT_EQ(Text_Of("Text_Range_A"), "130 - 179.9950");
+    Cable.Radio.Limits = Band_Lim[3];
+    Open(Window::Dtmf);
+    Click("Command_read");
+    Wait();
+    Messages();
+
+    Use(Window::Options);
+    EXPECT_EQ(Text_Of("Text_Range_A") + " " + Text_Of("Text_Freq_a"), "400 - 471.9950 400.02500");
+    EXPECT_EQ(Text_Of("Text_Range_B") + " " + Text_Of("Text_Freq_b"), "400 - 471.9950 470.62500");
+    EXPECT_EQ(Vfo_Freq_Text(Edata[240]), "400.02500");
+}
+
 }  // namespace
 }  // namespace zarvo
