@@ -9,35 +9,46 @@
 namespace zarvo {
 namespace {
 
-using Input_Method = App_Test;
+// Where a case types: a window, the tab of it that is chosen (-1 for none), and the steps that leave
+// the focus in the box.
+struct Box {
+    const char* window;
+    int tab;
+    Action reach;
+};
+
+class Input_Method : public App_Test {
+protected:
+    void Reach(const Box& box) {
+        Open(box.window);
+        if (box.tab >= 0)
+            Click_Tab(box.tab);
+        box.reach();
+    }
+};
 
 // Wide digits and Chinese come from an input method in one piece; each box lets through what it
 // would let through if the same characters had been typed one by one.
 TEST_F(Input_Method, Commits_Pass_The_Same_Filters_As_Keys) {
     const struct {
-        const char* window;
-        int tab;  // -1 for none
-        Action reach;
+        Box box;
         const char* committed;
         const char* shown;
     } cases[] = {
-        {Window::Dtmf, -1, [this] { Type("Text_tx_Encode_0", ""); }, "20202１ｘ中9", "202029"},
-        {Window::Two_Tone, 1, [this] { Type("Text_A", ""); }, "1981.0千ab", "1981.0"},
-        {Window::Two_Tone, 0, [this] { Type("MSF_Encode", 2, 1, ""); }, "１5中00.5", "500.5"},
-        {Window::Options, -1, [this] { Type("Text_Freq_a", ""); }, "．1４45.５中25", "145.25"},
-        {Window::Five_Tone, 1, [this] { Type("MSF_Encode", 3, 1, ""); }, "ａ1中B２c9g0", "1Bc90"},
-        {Window::Channels, -1, [this] { Click("MSF_Chann", 0, Column::Rx_Tone); }, "６7.５中ｄd", "7.D"},
+        {{Window::Dtmf, -1, [this] { Type("Text_tx_Encode_0", ""); }}, "20202１ｘ中9", "202029"},
+        {{Window::Two_Tone, 1, [this] { Type("Text_A", ""); }}, "1981.0千ab", "1981.0"},
+        {{Window::Two_Tone, 0, [this] { Type("MSF_Encode", 2, 1, ""); }}, "１5中00.5", "500.5"},
+        {{Window::Options, -1, [this] { Type("Text_Freq_a", ""); }}, "．1４45.５中25", "145.25"},
+        {{Window::Five_Tone, 1, [this] { Type("MSF_Encode", 3, 1, ""); }}, "ａ1中B２c9g0", "1Bc90"},
+        {{Window::Channels, -1, [this] { Click("MSF_Chann", 0, Column::Rx_Tone); }}, "６7.５中ｄd", "7.D"},
     };
     Start();
     for (const auto& test : cases) {
-        Open(test.window);
-        if (test.tab >= 0)
-            Click_Tab(test.tab);
-        test.reach();
+        Reach(test.box);
         Commit(test.committed);
-        EXPECT_EQ(Text_Of(Focus_Name()), test.shown) << test.window << " " << Focus_Name().toStdString();
+        EXPECT_EQ(Text_Of(Focus_Name()), test.shown) << test.box.window << " " << Focus_Name().toStdString();
         Windows().Unload(Windows().Names());
-        EXPECT_EQ(Messages(), Said{}) << test.window;
+        EXPECT_EQ(Messages(), Said{}) << test.box.window;
     }
 }
 
@@ -51,51 +62,62 @@ TEST_F(Input_Method, Composing_Changes_Nothing_That_The_Same_Keys_Would_Not) {
         Settle();
     };
     const struct {
-        const char* window;
-        int tab;       // -1 for none
-        Action reach;  // leaves the focus in the box, with its text as the case needs it
+        Box box;  // with its text as the case needs it
         QString committed;
         int from;
         int length;
         const char* shown;
         const char* selected;
     } cases[] = {
-        {Window::Two_Tone, 0,
-         [this] {
-             Type("MSF_Encode", 1, 1, "1981");
-             Click("MSF_Encode", 1, 0);
-             Click("MSF_Encode", 1, 1);
-         },
-         "中", 0, 0, "1981.0", "1981.0"},
-        {Window::Five_Tone, 1,
-         [this] {
-             Type("MSF_Encode", 1, 1, "12345");
-             Click("MSF_Encode", 1, 0);
-             Click("MSF_Encode", 1, 1);
-         },
-         "中", 0, 0, "12345", "12345"},
-        {Window::Options, -1,
-         [&] {
-             Type("Text_Freq_a", "145.5");
-             Select_All();
-         },
-         "中", 0, 0, "145.5", "145.5"},
-        {Window::Dtmf, -1,
-         [&] {
-             Type("Text_tx_Encode_0", "1234567890123456");
-             Select_All();
-         },
-         "9", 0, 0, "1234567890123456", "1234567890123456"},
-        {Window::Dtmf, -1, [this] { Type("Text_tx_Encode_1", "123456"); }, "99", -2, 1, "1234996", ""},
-        {Window::Options, -1, [this] { Type("Text_Freq_b", "145.5"); }, "x", -3, 3, "145.5", ""},
-        {Window::FM, -1, [this] { Type("MSF_Chann", 0, 2, "ABCDEF"); }, "99", -2, 1, "ABCD99F", ""},
+        {{Window::Two_Tone, 0,
+          [this] {
+              Type("MSF_Encode", 1, 1, "1981");
+              Click("MSF_Encode", 1, 0);
+              Click("MSF_Encode", 1, 1);
+          }},
+         "中",
+         0,
+         0,
+         "1981.0",
+         "1981.0"},
+        {{Window::Five_Tone, 1,
+          [this] {
+              Type("MSF_Encode", 1, 1, "12345");
+              Click("MSF_Encode", 1, 0);
+              Click("MSF_Encode", 1, 1);
+          }},
+         "中",
+         0,
+         0,
+         "12345",
+         "12345"},
+        {{Window::Options, -1,
+          [&] {
+              Type("Text_Freq_a", "145.5");
+              Select_All();
+          }},
+         "中",
+         0,
+         0,
+         "145.5",
+         "145.5"},
+        {{Window::Dtmf, -1,
+          [&] {
+              Type("Text_tx_Encode_0", "1234567890123456");
+              Select_All();
+          }},
+         "9",
+         0,
+         0,
+         "1234567890123456",
+         "1234567890123456"},
+        {{Window::Dtmf, -1, [this] { Type("Text_tx_Encode_1", "123456"); }}, "99", -2, 1, "1234996", ""},
+        {{Window::Options, -1, [this] { Type("Text_Freq_b", "145.5"); }}, "x", -3, 3, "145.5", ""},
+        {{Window::FM, -1, [this] { Type("MSF_Chann", 0, 2, "ABCDEF"); }}, "99", -2, 1, "ABCD99F", ""},
     };
     Start();
     for (const auto& test : cases) {
-        Open(test.window);
-        if (test.tab >= 0)
-            Click_Tab(test.tab);
-        test.reach();
+        Reach(test.box);
         Mark();
         const QString box = Focus_Name();
         Compose(pinyin, test.committed, test.from, test.length);
@@ -113,24 +135,19 @@ TEST_F(Input_Method, Composing_Changes_Nothing_That_The_Same_Keys_Would_Not) {
 // judges it whole and a length counts it once.
 TEST_F(Input_Method, A_Character_Is_Judged_Whole) {
     const struct {
-        const char* window;
-        int tab;  // -1 for none
-        Action reach;
+        Box box;
         const char* keys;
         const char* shown;
     } cases[] = {
-        {Window::Dtmf, -1, [this] { Type("Text_tx_Encode_0", ""); }, "😀1𠀀", "1"},
-        {Window::Options, -1, [this] { Type("Text_Freq_a", ""); }, "145\u200b.5", "145.5"},
-        {Window::Options, -1, [this] { Type("Text_Freq_b", ""); }, "1466\b.5", "146.5"},
-        {Window::Two_Tone, 1, [this] { Type("Text_A", ""); }, "1\u200b500😀", "1500"},
-        {Window::Five_Tone, 1, [this] { Type("MSF_Encode", 2, 1, ""); }, "1😀2\u200b", "12"},
+        {{Window::Dtmf, -1, [this] { Type("Text_tx_Encode_0", ""); }}, "😀1𠀀", "1"},
+        {{Window::Options, -1, [this] { Type("Text_Freq_a", ""); }}, "145\u200b.5", "145.5"},
+        {{Window::Options, -1, [this] { Type("Text_Freq_b", ""); }}, "1466\b.5", "146.5"},
+        {{Window::Two_Tone, 1, [this] { Type("Text_A", ""); }}, "1\u200b500😀", "1500"},
+        {{Window::Five_Tone, 1, [this] { Type("MSF_Encode", 2, 1, ""); }}, "1😀2\u200b", "12"},
     };
     Start();
     for (const auto& test : cases) {
-        Open(test.window);
-        if (test.tab >= 0)
-            Click_Tab(test.tab);
-        test.reach();
+        Reach(test.box);
         Keys(QString::fromUtf8(test.keys));
         EXPECT_EQ(Text_Of(Focus_Name()), test.shown) << Focus_Name().toStdString();
         Windows().Unload(Windows().Names());
