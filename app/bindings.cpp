@@ -41,7 +41,6 @@ QCheckBox* Bindings::Check(const QString& name, const QString& caption, Field fi
 
 Text_Box* Bindings::Code_Box(const QString& name, Row& row, bool any_key, Code_Redraw redraw) {
     auto* box = new Text_Box(name, Row_Bytes + 2);
-    box->setMaxLength(Row_Bytes);
     box->Keys = [any_key](char32_t key, const QString& text) {
         return Length(text) < Row_Bytes && (any_key || Cov_Chr2Dtmf(Latin1(key)) != Erased);
     };

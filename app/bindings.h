@@ -28,6 +28,8 @@ public:
     QCheckBox* Check(const QString& name, const QString& caption, Field field);
 
     // Up to 16 DTMF digits. With `any_key`, other characters can be typed too and vanish at the next Show.
+    // Its filter alone limits typing, by whole characters; a paste may bring more, and the row takes the
+    // first 16.
     Text_Box* Code_Box(const QString& name, Row& row, bool any_key = false,
                        Code_Redraw redraw = Code_Redraw::Stores_A_Change);
 

@@ -144,6 +144,7 @@ TEST_F(Input_Method, A_Character_Is_Judged_Whole) {
         {{Window::Options, -1, [this] { Type("Text_Freq_b", ""); }}, "1466\b.5", "146.5"},
         {{Window::Two_Tone, 1, [this] { Type("Text_A", ""); }}, "1\u200b500😀", "1500"},
         {{Window::Five_Tone, 1, [this] { Type("MSF_Encode", 2, 1, ""); }}, "1😀2\u200b", "12"},
+        {{Window::Options, -1, [this] { Type("Text_ANI", ""); }}, "123456789012345😀", "123456789012345😀"},
     };
     Start();
     for (const auto& test : cases) {
@@ -154,8 +155,17 @@ TEST_F(Input_Method, A_Character_Is_Judged_Whole) {
         Messages();
     }
 
-    // Six characters make a whole name, and a box that takes any character takes one that needs two
-    // QChars from an input method as from a key.
+    // A paste is judged when the box is left, and none is cut inside a character.
+    Open(Window::Dtmf);
+    Click("Text_tx_Encode_0");
+    Paste("123456789012345😀");
+    EXPECT_EQ(Text_Of("Text_tx_Encode_0"), "123456789012345😀");
+    Click("Text_tx_Encode_1");
+    EXPECT_EQ(Text_Of("Text_tx_Encode_0"), "123456789012345");
+    Windows().Unload(Windows().Names());
+
+    // Six characters make a whole name and sixteen a whole code, and a box that takes any character takes
+    // one that needs two QChars from an input method as from a key.
     Open(Window::Channels);
     Type("MSF_Chann", 0, Column::Name, "😀abcde");
     Click("MSF_Chann", 1, 0);
@@ -165,6 +175,8 @@ TEST_F(Input_Method, A_Character_Is_Judged_Whole) {
     Type("Text_ANI", "");
     Commit("😀");
     EXPECT_EQ(Text_Of("Text_ANI"), "😀");
+    Commit("23456789012345😀");
+    EXPECT_EQ(Text_Of("Text_ANI"), "😀23456789012345😀");
 }
 
 }  // namespace
