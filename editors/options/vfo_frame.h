@@ -24,7 +24,8 @@ public:
     Vfo_Frame(Form& window, Shared_State& state, int frame, Action redraw);
 
     void Show();
-    // As Show, but a frequency being typed stays, for its leave to check against the new limits.
+    // As Show, but a frequency being typed stays, for its leave to check against the new limits, which the
+    // range display shows for a band that the radio has.
     void Show_Limits();
 
 private:

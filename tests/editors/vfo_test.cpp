@@ -170,5 +170,34 @@ TEST_F(Vfo_Frames, Show_The_Limits_Of_A_Radio_Identified_While_They_Are_Open) {
     EXPECT_EQ(Vfo_Freq_Text(Edata[240]), "400.02500");
 }
 
+// The user types a frequency before the radio has answered at the start. The radio has one band, and the
+// frequency lies inside it: once the limits come, the frame shows them, and the entry is taken.
+TEST_F(Vfo_Frames, A_Frequency_Typed_Before_The_Radio_Is_Identified_Meets_The_Limits_Shown) {
+    const struct {
+        Band_Limits limits;
+        const char* typed;
+        QString range, frequency;
+        Said said;
+    } cases[] = {
+        {Band_Lim[3], "450", "400 - 471.9950", "450.00000", {}},
+        {Band_Lim[3], "475", "400 - 471.9950", "470.62500", Refused},
+        {Cross, "450", "130 - 179.9950", "178.62500", Refused},
+    };
+    for (const auto& test : cases) {
+        Main.reset();
+        State.Limits = Band_Lim[0];
+        Cable.Radio.Limits = test.limits;
+        Launch();
+        Use(Window::Options);
+        Type("Text_Freq_b", test.typed);
+        Wait(2s);
+        EXPECT_EQ(Text_Of("Text_Range_B"), test.range) << test.typed;
+        Click("Text_Freq_a");
+        EXPECT_EQ(Messages(), test.said) << test.typed;
+        EXPECT_EQ(Vfo_Freq_Text(Edata[242]), test.frequency) << test.typed;
+        EXPECT_EQ(Text_Of("Text_Range_B") + " " + Text_Of("Text_Freq_b"), test.range + " " + test.frequency);
+    }
+}
+
 }  // namespace
 }  // namespace zarvo
