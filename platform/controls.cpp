@@ -93,18 +93,38 @@ Key_Filter Only_Keys(const QString& keys) {
 
 Text_Box::Text_Box(const QString& name, int columns) : Columns(columns) {
     setObjectName(name);
-    On_Leave(this, [this] { Run(On_Left); });
+    On_Leave(this, [this] {
+        // What was typed goes in once more, over whatever a redraw brought meanwhile.
+        if (std::exchange(Redrawn, false) && Is_Changed())
+            Handle(On_Change);
+        Handle(On_Left);
+        Typed = false;
+    });
     connect(this, &QLineEdit::textEdited, this, [this] {
+        Typed = true;
         Enter_Control(this);
-        Run(On_Change);
+        Handle(On_Change);
     });
 }
 
 void Text_Box::Show(const QString& text) {
+    // A redraw under the user's hands keeps what is being typed, for the leave to check and store.
+    if (Typed && Is_Changed() && !Handling && Is_Entered_Within(this)) {
+        Shown = text;
+        Redrawn = true;
+        return;
+    }
     // Setting the same text again would move the cursor under the user's hands.
     if (text != this->text())
         setText(text);
     Shown = this->text();
+    Typed = Redrawn = false;
+}
+
+void Text_Box::Handle(const Action& handler) {
+    const bool outer = std::exchange(Handling, true);
+    Run(handler);
+    Handling = outer;
 }
 
 QSize Text_Box::minimumSizeHint() const {
@@ -113,7 +133,7 @@ QSize Text_Box::minimumSizeHint() const {
 
 void Text_Box::keyPressEvent(QKeyEvent* event) {
     if (Is_Enter(*event))
-        Run(On_Enter);
+        Handle(On_Enter);
     else if (!Keys || Passes(Keys, *event, text()))
         QLineEdit::keyPressEvent(event);
 }

@@ -10,6 +10,10 @@
 //  - Backspace is a character; a key that brings no character (Delete, the arrows, a shortcut) passes.
 // Pasting passes unasked: the leave of the box judges what was pasted. Without a filter a box takes
 // composing and commits as Qt shows them.
+//
+// What is typed is not lost: a redraw while the user is typing into a box (a read or a file that ends
+// under it) leaves the typed text in place, and the leave checks and stores it over what the redraw
+// brought, once more where the box stores on every change. A box only looked at follows the redraw.
 #pragma once
 
 #include <QComboBox>
@@ -49,8 +53,14 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // Its own handlers draw it as they please.
+    void Handle(const Action& handler);
+
     int Columns;
     QString Shown;
+    bool Typed = false;    // by the user since it was last drawn
+    bool Redrawn = false;  // drawn anew under what was typed
+    bool Handling = false;
 };
 
 // A list that changes by a pick alone: neither the wheel nor a typed character moves it.

@@ -4,6 +4,11 @@
 
 #include "app/data_dialogs.h"
 #include "editors/options/option_files.h"
+#include "editors/options/vfo_entry.h"
+#include "model/characters.h"
+#include "model/dtmf.h"
+#include "model/tone2.h"
+#include "platform/qt_strings.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -247,6 +252,67 @@ TEST_F(Editor_Frame, Close_Takes_The_Editors_Own_Dialogs_Along) {
     Open(Window::FM);
     Click("Command_close");
     EXPECT_EQ(Windows().Names(), QStringList{});
+}
+
+// A read of the editor's own that ends while the user types into one of its boxes leaves the typed
+// text in place, and leaving the box stores it over what the radio brought. A box only looked at shows
+// the radio's value.
+TEST_F(Editor_Frame, A_Read_That_Ends_Under_A_Typed_Box_Keeps_What_Was_Typed) {
+    Image& radio = Cable.Radio.Memory;
+    const struct {
+        const char* window;
+        int tab;  // -1 for none
+        const char* box;
+        const char* typed;
+        const char* left_for;  // the box that the user goes on to
+        std::function<void()> radio_holds;
+        std::function<QString()> stored;
+    } cases[] = {
+        {Window::Options, -1, "Text_Freq_b", "450", "Text_Freq_a",
+         [&] {
+             Vfo_Rec::Of(radio, 1).tuning = Row_With({4, 6, 0, 0, 0, 0, 0, 0}, 0);
+         },
+         [&] { return Vfo_Freq_Text(Vfo_Rec::Of(Edata, 1).tuning); }},
+        {Window::Options, -1, "Text_PttId_Begin", "777", "Text_PttId_End",
+         [&] { Dtmf_Store(radio[238], "4444"); }, [&] { return Qt_Text(Dtmf_Text(Edata[238])); }},
+        {Window::Dtmf, -1, "Text_XC", "777", "Text_JT", [&] { Dtmf_Store(radio[672], "4444"); },
+         [&] { return Qt_Text(Dtmf_Text(Edata[672])); }},
+        {Window::Two_Tone, 1, "Text_A", "1500", "Text_B",
+         [&] { Tone2::Tone_Hertz(0).Set(Tone2::Tone_Row(radio, 0), 1000); },
+         [&] { return QString::number(Tone2::Tone_Hertz(0).Get(Tone2::Tone_Row(Edata, 0))); }},
+        {Window::Alignment, -1, "Text_Freq_H_1", "470", "Text_Freq_L_0",
+         [&] {
+             radio[Adj_Address / 16 + Adj::Range] = Row_With({1, 3, 0, 1, 7, 9, 4, 0, 0, 4, 6, 0}, 0);
+         },
+         [&] { return QString::number(Digits_Value(Adj::Upper_Limit(1).Of(State.Adj_Data[Adj::Range]))); }},
+    };
+    Start();
+    for (const auto& test : cases) {
+        test.radio_holds();
+        Open(test.window);
+        if (test.tab >= 0)
+            Click_Tab(test.tab);
+        Click("Command_read");
+        Type(test.box, test.typed);
+        Wait();
+        EXPECT_EQ(Messages().size(), 1) << test.box;
+        EXPECT_EQ(Text_Of(test.box), test.typed) << test.box;
+        EXPECT_FALSE(test.stored().startsWith(test.typed)) << test.box << " holds what the radio brought";
+
+        Click(test.left_for);
+        EXPECT_EQ(Messages(), Said{}) << test.box;
+        EXPECT_TRUE(test.stored().startsWith(test.typed)) << test.box << " " << test.stored().toStdString();
+        Windows().Unload(Windows().Names());
+        Messages();
+    }
+
+    Dtmf_Store(radio[673], "4444");
+    Open(Window::Dtmf);
+    Click("Command_read");
+    Click("Text_JT");
+    Wait();
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Text_Of("Text_JT"), "4444");
 }
 
 }  // namespace
