@@ -121,6 +121,11 @@ void Text_Box::Show(const QString& text) {
     Typed = Redrawn = false;
 }
 
+void Text_Box::Show_For_Now(const QString& text) {
+    setText(text);
+    Typed = false;
+}
+
 void Text_Box::Handle(const Action& handler) {
     const bool outer = std::exchange(Handling, true);
     Run(handler);

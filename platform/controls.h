@@ -38,6 +38,9 @@ public:
     explicit Text_Box(const QString& name, int columns = 8);
 
     void Show(const QString& text);
+    // A text that the data do not hold, shown while its message is open. Nobody typed it, so a redraw
+    // replaces it; it reads as changed until then.
+    void Show_For_Now(const QString& text);
     bool Is_Changed() const { return text() != Shown; }
 
     QSize sizeHint() const override { return minimumSizeHint(); }

@@ -6,11 +6,10 @@ namespace zarvo {
 
 void Show_Refused(Text_Box& box, const QString& refused) {
     const QString replacement = box.text();
-    // Set, not drawn: the box reads as changed until a redraw draws it, whatever text that brings.
-    box.setText(refused);
+    box.Show_For_Now(refused);
     After_Boxes(&box, [&box, refused, replacement] {
         if (box.Is_Changed() && box.text() == refused)
-            box.setText(replacement);
+            box.Show_For_Now(replacement);
     });
 }
 

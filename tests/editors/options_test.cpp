@@ -292,6 +292,17 @@ TEST_F(Options, A_Refused_Frequency_Stays_In_Sight_Until_Its_Message_Is_Closed) 
     EXPECT_EQ(Messages(),
               (Said{"Operate Prompt|Complete reading the data from transceiver.", out_of_range[0]}));
     EXPECT_EQ(Text_Of("Text_Freq_a"), "145.50000");
+
+    // Too long a text is refused as it is pasted, while the user is still in the box.
+    std::ranges::copy(Hex("1 4 6 5 0 0 0 0"), Cable.Radio.Memory[240].begin());
+    Click("Command_read");
+    Click("Text_Freq_a");
+    Paste("1234567890");
+    Wait();
+    EXPECT_EQ(Text_Of("Text_Freq_a"), "146.50000");
+    EXPECT_EQ(Messages(), (Said{"Operate Prompt|Complete reading the data from transceiver.",
+                                "Operate prompt|Over the range of  frequency ."}));
+    EXPECT_EQ(Text_Of("Text_Freq_a"), "146.50000");
 }
 
 // A newly shown band fits the frequency into its limits, and the frequency that leaves may belong to the
