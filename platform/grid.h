@@ -7,7 +7,6 @@
 //    it, and so does resting the grid on another cell. A text box only looked at follows its cell.
 // A redraw is a change of any cell's text that the open editor's own pick did not make.
 #pragma once
-#pragma once
 
 #include <QTableWidget>
 
