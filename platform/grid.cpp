@@ -106,16 +106,16 @@ void Grid::Set_Text(Cell cell, const QString& text) {
     // A list kept over a redrawn record would let the next key write into it.
     if (!Picking && Is_Untyped_List())
         Drop_Editor();
+    Show_For_Now(cell, text);
+}
+
+void Grid::Show_For_Now(Cell cell, const QString& text) {
     // A text box that was typed into keeps what was typed, for the leave of its cell to commit.
     if (Editing && Editing->cell == cell && Editing->control == Text_Editor &&
         Typed_Text() == Editing->unchanged_text) {
         Editing->unchanged_text = Opening_Text(Editing->editor, text);
         Text_Editor->Show(Editing->unchanged_text);
     }
-    item(cell.row, cell.column)->setText(text);
-}
-
-void Grid::Show_For_Now(Cell cell, const QString& text) {
     item(cell.row, cell.column)->setText(text);
 }
 

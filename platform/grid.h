@@ -53,7 +53,8 @@ public:
 
     QString Cell_Text(Cell cell) const;
     void Set_Text(Cell cell, const QString& text);
-    // A text that the data do not hold, shown while its message is open; it is no redraw.
+    // A text that the data do not hold, shown while its message is open; it is no redraw, though a
+    // text box only looked at follows it and the replacement that comes after it, as any text of its cell.
     void Show_For_Now(Cell cell, const QString& text);
     void Number_Rows(int first);
 

@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/files/number_file.h"
@@ -232,6 +233,40 @@ TEST_F(Grid_Editing, A_Redraw_Puts_Away_A_List_And_A_Text_Box_Only_Looked_At_Fol
             EXPECT_EQ(Since_Mark(), Changes{}) << name;
             EXPECT_EQ(Messages(), Said{}) << name;
         }
+}
+
+// A scroll hides a text box and keeps what was typed in it; a click on its cell then commits it and
+// opens the editor again on what the cell shows, the refused text while its message is open. Once the
+// message is closed, that editor, only looked at, shows the replacement that the cell and the data hold.
+TEST_F(Grid_Editing, An_Editor_Opened_On_A_Refused_Text_Follows_Its_Replacement) {
+    const struct {
+        int column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {Column::Rx_Freq, "600", "Operate prompt|Over the range of receive frequency ."},
+        {Column::Tx_Freq, "100", "Operate prompt|Over the range of transmit frequency ."},
+    };
+    Start();
+    Open(Window::Channels);
+    auto& grid = Find<Grid>("MSF_Chann");
+    for (const auto& test : cases) {
+        Type("MSF_Chann", 1, test.column, test.typed);
+        grid.verticalScrollBar()->setValue(1);
+        grid.verticalScrollBar()->setValue(0);
+        ASSERT_FALSE(Find("Text_Edit").isVisible()) << test.typed;
+        Click("MSF_Chann", 1, test.column);
+        EXPECT_EQ(Text_Of("Text_Edit"), test.typed);
+        EXPECT_EQ(Messages(), Said{test.message});
+        EXPECT_EQ(Cell_Text("MSF_Chann", 1, test.column), "130.00000") << test.typed;
+        EXPECT_TRUE(Find("Text_Edit").isVisible()) << test.typed;
+        EXPECT_EQ(Text_Of("Text_Edit"), "130.00000") << test.typed;
+
+        Mark();
+        Click("MSF_Chann", 2, Column::Number);
+        EXPECT_EQ(Since_Mark(), Changes{}) << test.typed;
+        EXPECT_EQ(Messages(), Said{}) << test.typed;
+    }
 }
 
 // The factory's channels leave the grid resting on the last channel's number, whatever was open.
