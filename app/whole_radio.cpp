@@ -53,6 +53,12 @@ void Form_Comm_Read::Begin() {
     });
 }
 
+// An editor open beside this window would go on showing the memory as it was, with a list open over a
+// record that the read may have erased, where the next pick would write into it.
+void Form_Comm_Read::Show_Read() {
+    Main.windows.Redraw_All();
+}
+
 Form_Comm_Write::Form_Comm_Write(const Desk& desk)
     : Whole_Radio_Form(desk, {"写数据到对讲机", "Write Data to Radio"}, "Command_write", {"写入", "Write"}) {}
 

@@ -19,6 +19,7 @@ public:
 
 protected:
     void Begin() override;
+    void Show_Read() override;
 };
 
 class Form_Comm_Write final : public Whole_Radio_Form {

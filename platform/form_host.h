@@ -31,6 +31,9 @@ public:
     // open.
     void After_Drawn(const QString& name, Devices& clock, Duration patience, const Action& action);
 
+    // The data have changed beneath the open windows: each draws itself again, as when it is activated.
+    void Redraw_All();
+
     Form* Find(const QString& name) const;
     QStringList Names() const;
 

@@ -4,9 +4,13 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include "app/dialogs.h"
 #include "editors/channels/channel_columns.h"
+#include "model/fm.h"
+#include "model/tone2.h"
+#include "model/tone5.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -337,6 +341,81 @@ TEST_F(Whole_Radio, A_Failed_Write_Hides_The_Bar) {
     EXPECT_EQ(Messages(), Said{"Operate prompt|Fail connect with transceiver."});
     EXPECT_EQ(Text_Of("Label_tr_count"), "Communication fault.");
     EXPECT_FALSE(Find<QProgressBar>("ProgressBar1").isVisible());
+}
+
+// An editor open beside the read draws what the radio brought: a list open over a record that the read
+// erased is put away, so that no key reaches that record, and a text box only looked at follows its cell.
+TEST_F(Whole_Radio, A_Read_Redraws_The_Editors_Open_Beside_It) {
+    const struct {
+        const char* window;
+        int tab;  // -1 for none
+        const char* grid;
+        Cell cell;
+        const char* editor;
+        Row& record;  // in the radio
+        Row before;
+        Row brought;
+        const char* shown;  // by the cell once the read has ended
+    } cases[] = {
+        {Window::Two_Tone,
+         1,
+         "MSF_Decode",
+         {0, 2},
+         "Combo_Decode",
+         Tone2::Decode_Row(Cable.Radio.Memory, 0),
+         Row_With({3, 1, 1, 4, 0, 0}),
+         Row_With({}),
+         ""},
+        {Window::Five_Tone,
+         1,
+         "MSF_Encode",
+         {2, 4},
+         "Combo_Encode",
+         Tone5::Code_Row(Cable.Radio.Memory, 2),
+         Row_With({1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 7}),
+         Row_With({}),
+         ""},
+        {Window::FM,
+         -1,
+         "MSF_Chann",
+         {3, 1},
+         "Text_Edit",
+         FM_Rec(Cable.Radio.Memory, 3),
+         Row_With({0, 9, 9, 5, 0, 0, 0, 0}),
+         Row_With({0, 8, 8, 1, 0, 0, 0, 0}),
+         "88.10000"},
+    };
+    for (const auto& test : cases) {
+        Begin("read", Window::Read_Radio);
+        test.record = test.before;
+        Edata = Cable.Radio.Memory;
+        test.record = test.brought;
+        Click("Command_read");
+        Open(test.window);
+        if (test.tab >= 0)
+            Click_Tab(test.tab);
+        Click(test.grid, test.cell.row, test.cell.column);
+        Wait();
+        EXPECT_EQ(Messages(), Said{"Operate prompt|Complete reading data from the transceiver."})
+            << test.window;
+        EXPECT_EQ(Cell_Text(test.grid, test.cell.row, test.cell.column), QString(test.shown)) << test.window;
+
+        Mark();
+        auto& editor = Find(test.editor);
+        if (dynamic_cast<Pick_List*>(&editor)) {
+            EXPECT_FALSE(editor.isVisible()) << test.window;
+            if (editor.isVisible()) {
+                editor.setFocus();
+                QTest::keyClick(&editor, Qt::Key_Down);
+                Settle();
+            }
+        } else {
+            EXPECT_EQ(Text_Of(test.editor), QString(test.shown)) << test.window;
+        }
+        Click(test.grid, test.cell.row + 1, 0);
+        EXPECT_EQ(Since_Mark(), Changes{}) << test.window;
+        EXPECT_EQ(Messages(), Said{}) << test.window;
+    }
 }
 
 }  // namespace
