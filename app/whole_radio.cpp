@@ -53,10 +53,10 @@ void Form_Comm_Read::Begin() {
     });
 }
 
-// An editor open beside this window would go on showing the memory as it was, with a list open over a
-// record that the read may have erased, where the next pick would write into it.
+// An editor that the user went into during the read would go on showing the memory as it was, with a
+// list open over a record that the read may have erased, where the next pick would write into it.
 void Form_Comm_Read::Show_Read() {
-    Main.windows.Redraw_All();
+    Main.windows.Redraw_Active();
 }
 
 Form_Comm_Write::Form_Comm_Write(const Desk& desk)

@@ -100,9 +100,9 @@ void Form_Host::After_Drawn(const QString& name, Devices& clock, Duration patien
         form->installEventFilter(drawing);
 }
 
-void Form_Host::Redraw_All() {
-    for (const Loaded& window : Windows)
-        window.form->Form_Activate();
+void Form_Host::Redraw_Active() {
+    if (Active)
+        Active->Form_Activate();
 }
 
 Form* Form_Host::Find(const QString& name) const {

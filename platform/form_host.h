@@ -31,8 +31,10 @@ public:
     // open.
     void After_Drawn(const QString& name, Devices& clock, Duration patience, const Action& action);
 
-    // The data have changed beneath the open windows: each draws itself again, as when it is activated.
-    void Redraw_All();
+    // The data have changed beneath the window that the user is in, which no activation will draw again:
+    // it draws itself as when it is activated. The others do so when the user comes back to them, so
+    // that nothing tidies data that nobody has looked at.
+    void Redraw_Active();
 
     Form* Find(const QString& name) const;
     QStringList Names() const;

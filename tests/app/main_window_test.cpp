@@ -8,6 +8,7 @@
 
 #include "app/dialogs.h"
 #include "editors/channels/channel_columns.h"
+#include "model/channels.h"
 #include "model/fm.h"
 #include "model/tone2.h"
 #include "model/tone5.h"
@@ -416,6 +417,25 @@ TEST_F(Whole_Radio, A_Read_Redraws_The_Editors_Open_Beside_It) {
         EXPECT_EQ(Since_Mark(), Changes{}) << test.window;
         EXPECT_EQ(Messages(), Said{}) << test.window;
     }
+}
+
+// An editor behind the read window shows the new memory when the user comes back to it, and not before:
+// a read written straight back sends what was read, the name of an empty channel included.
+TEST_F(Whole_Radio, A_Read_Leaves_The_Editors_Behind_It_As_They_Are_Until_They_Are_Looked_At) {
+    Start();
+    Erase(Chann_Rec(Cable.Radio.Memory, 5));
+    Chann_Name(Cable.Radio.Memory, 5) = Row_With({'A', 'B'});
+    Open(Window::Channels);
+    Choose("read");
+    Use(Window::Read_Radio);
+    Click("Command_read");
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate prompt|Complete reading data from the transceiver."});
+    EXPECT_EQ(Chann_Name(Edata, 5), Row_With({'A', 'B'}));
+
+    Use(Window::Channels);
+    Click("MSF_Chann", 0, 0);
+    EXPECT_TRUE(Is_Erased(Chann_Name(Edata, 5)));
 }
 
 }  // namespace
