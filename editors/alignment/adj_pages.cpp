@@ -74,6 +74,8 @@ std::array<Text_Box*, 2> Limit_Boxes(Form& window, Bindings& bound, Row& row, in
             if (const std::optional<Text> fault = fault_of(band, boxes[0]->text(), boxes[1]->text())) {
                 window.Tell({*fault, Prompt_Capital});
                 const QString refused = box->text();
+                // The table takes the bound at once, as it takes a refused value's replacement.
+                Digits_Store(digits, fallback);
                 box->Show(QString::number(fallback));
                 Show_Refused(*box, refused);
                 Refocus(box);

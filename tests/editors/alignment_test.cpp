@@ -117,18 +117,20 @@ TEST_F(Alignment, Premium_Shows_And_Exchanges_The_Range_Row_Alone) {
     EXPECT_EQ(Cable.Sent[28].at - Cable.Sent[8].at, 200ms);
 }
 
-TEST_F(Alignment, A_Refused_Limit_Becomes_The_Bound_Which_Is_Stored_Once_It_Is_Left) {
+// The table holds the bound while the message is open, so that a save served meanwhile has it.
+TEST_F(Alignment, A_Refused_Limit_Becomes_The_Bound_At_Once) {
     Open_In(Premium_Edition());
     Type("Text_Freq_H_1", "52155");
     EXPECT_EQ(Text_Of("Text_Freq_H_1"), "5215");
     Click("Command_write");
     EXPECT_EQ(Text_Of("Text_Freq_H_1"), "5215");
+    EXPECT_EQ(Adjusted(), (Changes{{{9, 9}, 5}, {{9, 10}, 2}}));
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(Text_Of("Text_Freq_H_1"), "520");
-    EXPECT_EQ(Adjusted(), Changes{});
     EXPECT_TRUE(Cable.Opened.empty());
 
     Click("Text_Freq_L_0");
+    EXPECT_EQ(Messages(), Said{});
     EXPECT_EQ(Adjusted(), (Changes{{{9, 9}, 5}, {{9, 10}, 2}}));
 }
 
