@@ -2,6 +2,8 @@
 
 #include <QProgressBar>
 
+#include <utility>
+
 #include "model/channels.h"
 #include "platform/layout.h"
 
@@ -25,7 +27,11 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
       Engine(
           desk.state, desk.devices,
           {
-              .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
+              .identified =
+                  [this](const Ident_Reply& radio) {
+                      Show_Identified(Main, radio);
+                      Limits_Unshown = true;
+                  },
               .progressed =
                   [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
               .ended = [this](Outcome outcome) { Ended(outcome); },
@@ -70,6 +76,9 @@ void Radio_Form::Show_Progress(int percent, const QString& text) {
 }
 
 void Radio_Form::Ended(Outcome outcome) {
+    if (std::exchange(Limits_Unshown, false) &&
+        !(outcome == Outcome::Complete && Running.plan.mode == Plan::Read))
+        Show_Limits();
     switch (outcome) {
         case Outcome::Complete:
             return Report_Success();

@@ -12,7 +12,8 @@ namespace zarvo {
 
 class Radio_Form : public Form {
 public:
-    // A radio has been identified, and the band limits that every check uses are now its own.
+    // A radio has been identified, and the band limits that every check uses are now its own. A window
+    // whose own exchange identified it is told again when that exchange ends, unless a read drew it all.
     virtual void Show_Limits() {}
 
 protected:
@@ -46,6 +47,7 @@ private:
 
     Comm_Engine Engine;
     Exchange Running;
+    bool Limits_Unshown = false;  // the radio was identified during our own exchange
 };
 
 // Shows the radio in the status bar, and lets every open window show its limits.

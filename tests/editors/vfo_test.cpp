@@ -199,5 +199,38 @@ TEST_F(Vfo_Frames, A_Frequency_Typed_Before_The_Radio_Is_Identified_Meets_The_Li
     }
 }
 
+// The option editor's own exchange identifies a radio of one band. A read draws what it brought; an
+// exchange that brings nothing still shows that band's limits when it ends, which every leave now uses.
+TEST_F(Vfo_Frames, Show_The_Limits_Of_A_Radio_That_Their_Own_Exchange_Identified) {
+    const struct {
+        const char* command;
+        std::function<void(int, Packet&)> tamper;
+        Band_Limits limits;
+        QString said, a, b;
+    } cases[] = {
+        {"Command_write",
+         {},
+         Band_Lim[3],
+         "Operate Prompt|Complete writing optional parameters to the transceiver.",
+         "400 - 471.9950 400.02500",
+         "400 - 471.9950 470.62500"},
+        {"Command_read", [](int number, Packet& reply) { number > 0 ? reply.clear() : void(); }, Band_Lim[4],
+         "Operate prompt|Fail connect with transceiver.", "450 - 521.9950 450.02500",
+         "450 - 521.9950 470.62500"},
+    };
+    Open(Window::Options);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.command);
+        Cable.Radio.Limits = test.limits;
+        Cable.Answers = 0;
+        Cable.Tamper = test.tamper;
+        Click(test.command);
+        Wait();
+        EXPECT_EQ(Messages(), Said{test.said});
+        EXPECT_EQ(Text_Of("Text_Range_A") + " " + Text_Of("Text_Freq_a"), test.a);
+        EXPECT_EQ(Text_Of("Text_Range_B") + " " + Text_Of("Text_Freq_b"), test.b);
+    }
+}
+
 }  // namespace
 }  // namespace zarvo
