@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
 
 #include <deque>
 
@@ -88,6 +90,29 @@ QString Filled(const QString& text, const QStringList& details) {
     return pieces.join("");
 }
 
+// A label parts lines between words only, so a word wider than half the screen, such as a long path,
+// gets places where a line may break.
+QString Breakable(const QString& text, const QFontMetrics& metrics, int room) {
+    static const QRegularExpression word("\\S+");
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        result += text.mid(done, match.capturedStart() - done);
+        done = match.capturedEnd();
+        QString line;
+        for (const QChar character : match.captured()) {
+            if (!character.isLowSurrogate() && !line.isEmpty() &&
+                metrics.horizontalAdvance(line + character) > room) {
+                result += line + QChar(0x200B);
+                line.clear();
+            }
+            line += character;
+        }
+        result += line;
+    }
+    return result + text.mid(done);
+}
+
 }  // namespace
 
 void Msg_Box(QWidget* owner, const Message& message, bool chinese, const QStringList& details) {
@@ -98,7 +123,8 @@ void Msg_Box(QWidget* owner, const Message& message, bool chinese, const QString
     box->setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box->setIcon(icons[message.icon]);
     box->setTextFormat(Qt::PlainText);
-    box->setText(Filled(message.text.In(chinese), details));
+    box->setText(Breakable(Filled(message.text.In(chinese), details), box->fontMetrics(),
+                           box->screen()->availableGeometry().width() / 2));
     box->setStandardButtons(QMessageBox::Ok);
     box->button(QMessageBox::Ok)->setText(Text("确定", "OK").In(chinese));
     box->show();

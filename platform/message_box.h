@@ -4,6 +4,7 @@
 // window can vanish under a handler that is still running. What must follow a box goes to After_Boxes.
 //
 // A box is at least as wide as its title needs, so that no title is cut, whatever the language.
+// A word wider than half the screen, such as a long path, breaks where it must, so that no text is cut.
 #pragma once
 
 #include <QStringList>

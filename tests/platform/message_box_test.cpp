@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 namespace zarvo {
@@ -35,6 +37,23 @@ TEST(Message_Box, Is_As_Wide_As_Its_Title_Needs_In_Either_Language) {
             QApplication::processEvents();
         }
     }
+}
+
+// A file's path can hold a folder name of some 250 letters with no blank to part it.
+TEST(Message_Box, Keeps_A_Long_Path_On_The_Screen_And_Whole) {
+    QWidget owner;
+    owner.show();
+    const QString path = "/home/dealer/" + QString(120, 'f') + '_' + QString(120, 'g') + "/radio.dat";
+    Msg_Box(&owner, {.text = {"无法读取文件：\n%1", "The file cannot be read:\n%1"}}, false, {path});
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    QApplication::processEvents();
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_TRUE(label);
+    EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+    EXPECT_LE(label->minimumSizeHint().width(), label->width());
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QApplication::processEvents();
 }
 
 }  // namespace
