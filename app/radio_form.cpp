@@ -27,11 +27,7 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
       Engine(
           desk.state, desk.devices,
           {
-              .identified =
-                  [this](const Ident_Reply& radio) {
-                      Show_Identified(Main, radio);
-                      Limits_Unshown = true;
-                  },
+              .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
               .progressed =
                   [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
               .ended = [this](Outcome outcome) { Ended(outcome); },
@@ -73,6 +69,13 @@ void Radio_Form::Show_Progress(int percent, const QString& text) {
     ProgressBar1->show();
     ProgressBar1->setValue(percent);
     Label_tr_count->setText(text);
+}
+
+void Radio_Form::Limits_Changed() {
+    if (Is_Exchanging())
+        Limits_Unshown = true;
+    else
+        Show_Limits();
 }
 
 void Radio_Form::Ended(Outcome outcome) {
@@ -129,7 +132,7 @@ void Show_Identified(const Desk& desk, const Ident_Reply& radio) {
     desk.status_bar.Show_Radio(radio);
     for (const QString& name : desk.windows.Names())
         if (auto* window = dynamic_cast<Radio_Form*>(desk.windows.Find(name)))
-            window->Show_Limits();
+            window->Limits_Changed();
 }
 
 }  // namespace zarvo

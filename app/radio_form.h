@@ -12,9 +12,10 @@ namespace zarvo {
 
 class Radio_Form : public Form {
 public:
-    // A radio has been identified, and the band limits that every check uses are now its own. A window
-    // whose own exchange identified it is told again when that exchange ends, unless a read drew it all.
-    virtual void Show_Limits() {}
+    // A radio has been identified, and the band limits that every check uses are now its own. The
+    // window shows them at once; while its own exchange runs, when that ends, unless a read drew it all,
+    // since a write sends what was drawn when it began.
+    void Limits_Changed();
 
 protected:
     Radio_Form(const Desk& desk, Border border);
@@ -32,6 +33,8 @@ protected:
 
     // A read has just changed the memory.
     virtual void Show_Read() {}
+    // Where the window shows what depends on the band limits.
+    virtual void Show_Limits() {}
     void Form_Unload() override { Engine.Stop(); }
 
     const Desk& Main;
@@ -47,7 +50,7 @@ private:
 
     Comm_Engine Engine;
     Exchange Running;
-    bool Limits_Unshown = false;  // the radio was identified during our own exchange
+    bool Limits_Unshown = false;  // the radio was identified while our own exchange ran
 };
 
 // Shows the radio in the status bar, and lets every open window show its limits.

@@ -58,12 +58,10 @@ Vfo_Frame* frm_option::New_Vfo_Frame(int frame) {
     return vfo;
 }
 
-// The frames fit their frequencies into the radio's bands, as at the opening. The window's own exchange
-// draws again when it ends, and a write sends what was drawn when it began.
+// The frames fit their frequencies into the radio's bands, as at the opening.
 void frm_option::Show_Limits() {
-    if (!Is_Exchanging())
-        for (Vfo_Frame* vfo : Vfo_Frames)
-            vfo->Show_Limits();
+    for (Vfo_Frame* vfo : Vfo_Frames)
+        vfo->Show_Limits();
 }
 
 Field_List* frm_option::Setting_Fields(const std::vector<Setting>& settings) {
