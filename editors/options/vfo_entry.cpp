@@ -27,11 +27,11 @@ Vfo_Band Band_Of(const Row& tuning) {
     return Vfo::Frequency.Of(tuning).front() == 1 ? Vhf : Uhf;
 }
 
+}  // namespace
+
 Vfo_Band Other(Vfo_Band band) {
     return band == Vhf ? Uhf : Vhf;
 }
-
-}  // namespace
 
 Vfo_Range Vfo_Range::Of(Vfo_Band band, const Band_Limits& limits) {
     constexpr int Highest_Mhz = 999;

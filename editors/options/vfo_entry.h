@@ -10,6 +10,7 @@ namespace zarvo {
 
 // The band list's two positions, which stand for the radio's band A and band B.
 enum Vfo_Band { Vhf, Uhf };
+Vfo_Band Other(Vfo_Band band);
 
 // In whole MHz. A band holds its frequencies up to the end of its highest MHz.
 struct Vfo_Range {

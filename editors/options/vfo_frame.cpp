@@ -89,7 +89,7 @@ void Vfo_Frame::Show_Limits() {
         return Show();
     // The leave checks what is being typed against the band shown, so that band must be one the radio
     // has, and the range display must show its limits.
-    const auto other = static_cast<Vfo_Band>(Combo_Band->currentIndex() == Vhf ? Uhf : Vhf);
+    const Vfo_Band other = Other(static_cast<Vfo_Band>(Combo_Band->currentIndex()));
     if (!Shown_Range().Is_Band() && Vfo_Range::Of(other, Limits).Is_Band())
         Combo_Band->Show(other);
     Text_Range->Show(Shown_Range().Caption());
