@@ -4,7 +4,6 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTest>
 
 #include "app/dialogs.h"
 #include "editors/channels/channel_columns.h"
@@ -401,21 +400,8 @@ TEST_F(Whole_Radio, A_Read_Redraws_The_Editors_Open_Beside_It) {
             << test.window;
         EXPECT_EQ(Cell_Text(test.grid, test.cell.row, test.cell.column), QString(test.shown)) << test.window;
 
-        Mark();
-        auto& editor = Find(test.editor);
-        if (dynamic_cast<Pick_List*>(&editor)) {
-            EXPECT_FALSE(editor.isVisible()) << test.window;
-            if (editor.isVisible()) {
-                editor.setFocus();
-                QTest::keyClick(&editor, Qt::Key_Down);
-                Settle();
-            }
-        } else {
-            EXPECT_EQ(Text_Of(test.editor), QString(test.shown)) << test.window;
-        }
-        Click(test.grid, test.cell.row + 1, 0);
-        EXPECT_EQ(Since_Mark(), Changes{}) << test.window;
-        EXPECT_EQ(Messages(), Said{}) << test.window;
+        SCOPED_TRACE(test.window);
+        Expect_Redrawn_Under(test.grid, test.cell, test.editor);
     }
 }
 

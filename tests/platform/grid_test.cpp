@@ -1,5 +1,4 @@
 #include <QScrollBar>
-#include <QTest>
 
 #include "app/files/number_file.h"
 #include "editors/channels/channel_columns.h"
@@ -214,24 +213,8 @@ TEST_F(Grid_Editing, A_Redraw_Puts_Away_A_List_And_A_Text_Box_Only_Looked_At_Fol
                     break;
             }
             Messages();
-            Mark();
-            auto& editor = Find(test.editor);
-            if (dynamic_cast<Pick_List*>(&editor)) {
-                EXPECT_FALSE(editor.isVisible()) << name;
-                if (editor.isVisible()) {
-                    editor.setFocus();
-                    QTest::keyClick(&editor, Qt::Key_Down);
-                    Settle();
-                }
-            } else {
-                EXPECT_TRUE(editor.isVisible()) << name;
-                EXPECT_EQ(Text_Of(test.editor),
-                          Cell_Text(test.grid, test.cell.row, test.cell.column).trimmed())
-                    << name;
-            }
-            Click(test.grid, test.cell.row + 1, 0);
-            EXPECT_EQ(Since_Mark(), Changes{}) << name;
-            EXPECT_EQ(Messages(), Said{}) << name;
+            SCOPED_TRACE(name);
+            Expect_Redrawn_Under(test.grid, test.cell, test.editor);
         }
 }
 

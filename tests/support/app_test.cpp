@@ -218,6 +218,25 @@ void App_Test::Confirm_File(const char* dialog, const QString& name) {
     Scope = before;
 }
 
+void App_Test::Expect_Redrawn_Under(const char* grid, Cell cell, const char* editor) {
+    Mark();
+    auto& control = Find(editor);
+    if (dynamic_cast<Pick_List*>(&control)) {
+        EXPECT_FALSE(control.isVisible());
+        if (control.isVisible()) {
+            control.setFocus();
+            QTest::keyClick(&control, Qt::Key_Down);
+            Settle();
+        }
+    } else {
+        EXPECT_TRUE(control.isVisible());
+        EXPECT_EQ(Text_Of(editor), Cell_Text(grid, cell.row, cell.column).trimmed());
+    }
+    Click(grid, cell.row + 1, 0);
+    EXPECT_EQ(Since_Mark(), Changes{});
+    EXPECT_EQ(Messages(), Said{});
+}
+
 Said App_Test::Messages() {
     Said said;
     while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

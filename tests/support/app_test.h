@@ -81,6 +81,11 @@ protected:
     void Type(const char* grid, int row, int column, const QString& keys);
     void Confirm_File(const char* dialog, const QString& name);
 
+    // After a redraw under the editor that was open on the cell: a list is put away, and a key pressed
+    // into it if it is not reaches nothing; a text box shows its cell's text. Leaving the cell then
+    // changes no byte and shows no message.
+    void Expect_Redrawn_Under(const char* grid, Cell cell, const char* editor);
+
     // Confirms every box that is open or follows, in the order the user meets them.
     Said Messages();
     void Wait(Duration time = 100s);
