@@ -19,6 +19,8 @@ inline constexpr Message Port_Open_Error{
 inline constexpr Message Port_Setting_Error{
     {Port_Open_Error.text.chn, "Communication port is error, please setting right communication port . ！"}};
 
+inline constexpr Message Vfo_Out_Of_Range{"当前工作频率超出范围 ！", Prompt.chn};
+
 inline constexpr Text Reading_Block{"正在读取 %1 数据块", "Reading %1 Data Block"};
 inline constexpr Text Writing_Block{"正在写入  %1  数据块", "Writing  %1  Data Block"};
 

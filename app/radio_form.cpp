@@ -2,9 +2,8 @@
 
 #include <QProgressBar>
 
-#include <utility>
-
 #include "model/channels.h"
+#include "model/options.h"
 #include "platform/layout.h"
 
 namespace zarvo {
@@ -31,6 +30,7 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
               .progressed =
                   [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
               .ended = [this](Outcome outcome) { Ended(outcome); },
+              .may_send = [this](const Outgoing& rows) { return May_Send(rows); },
           }) {
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -42,6 +42,7 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
 
 void Radio_Form::Start(const Exchange& exchange) {
     Running = exchange;
+    Judged_Under = State.Limits;
     if (Engine.Start(Running.plan))
         Show_Progress(0, Say(Connecting));
 }
@@ -71,17 +72,34 @@ void Radio_Form::Show_Progress(int percent, const QString& text) {
     Label_tr_count->setText(text);
 }
 
-void Radio_Form::Limits_Changed() {
-    if (Is_Exchanging())
-        Limits_Unshown = true;
-    else
-        Show_Limits();
+// Under the limits that the write began with, the rows went through the check before it, if the window
+// has one, and nothing differs. A radio of other limits may hold none of them.
+bool Radio_Form::May_Send(const Outgoing& rows) {
+    if (State.Limits == Judged_Under)
+        return true;
+    Refused = Band_Check(rows, State.Limits);
+    if (!Refused)
+        Judged_Under = State.Limits;
+    return !Refused;
+}
+
+// The first frequency among the rows that a radio of these limits cannot tune to, as the check before a
+// write names it: a channel's, then a VFO frame's. An erased frequency is none.
+auto Radio_Form::Band_Check(const Outgoing& rows, const Band_Limits& limits) -> std::optional<Refusal> {
+    for (int channel = 0; channel < Chann_Count; ++channel) {
+        const Row* record = rows.Row_At(Chann_Block.Address() + channel * Row_Bytes);
+        if (record && !Chann_Is_In_Band(*record, limits))
+            return Refusal{Out_Of_Band, {QString::number(channel)}};
+    }
+    for (int frame = 0; frame < Vfo_Count; ++frame) {
+        const Row* tuning = rows.Row_At(Vfo_Tuning_Row(frame) * Row_Bytes);
+        if (tuning && !Is_Erased(Vfo::Frequency.Of(*tuning)) && !Vfo_Is_In_Band(*tuning, limits))
+            return Refusal{Vfo_Out_Of_Range};
+    }
+    return std::nullopt;
 }
 
 void Radio_Form::Ended(Outcome outcome) {
-    if (std::exchange(Limits_Unshown, false) &&
-        !(outcome == Outcome::Complete && Running.plan.mode == Plan::Read))
-        Show_Limits();
     switch (outcome) {
         case Outcome::Complete:
             return Report_Success();
@@ -89,6 +107,9 @@ void Radio_Form::Ended(Outcome outcome) {
             return Report_Failure();
         case Outcome::Port_Error:
             return Tell(Running.port_error);
+        case Outcome::Refused:
+            Reset_Progress();
+            return Tell(Refused->message, Refused->details);
     }
 }
 
@@ -132,7 +153,7 @@ void Show_Identified(const Desk& desk, const Ident_Reply& radio) {
     desk.status_bar.Show_Radio(radio);
     for (const QString& name : desk.windows.Names())
         if (auto* window = dynamic_cast<Radio_Form*>(desk.windows.Find(name)))
-            window->Limits_Changed();
+            window->Show_Limits();
 }
 
 }  // namespace zarvo

@@ -13,9 +13,9 @@ namespace zarvo {
 class Radio_Form : public Form {
 public:
     // A radio has been identified, and the band limits that every check uses are now its own. The
-    // window shows them at once; while its own exchange runs, when that ends, unless a read drew it all,
-    // since a write sends what was drawn when it began.
-    void Limits_Changed();
+    // window shows them at once, also while its own exchange runs, so that what it shows is what its
+    // checks use.
+    virtual void Show_Limits() {}
 
 protected:
     Radio_Form(const Desk& desk, Border border);
@@ -33,8 +33,6 @@ protected:
 
     // A read has just changed the memory.
     virtual void Show_Read() {}
-    // Where the window shows what depends on the band limits.
-    virtual void Show_Limits() {}
     void Form_Unload() override { Engine.Stop(); }
 
     const Desk& Main;
@@ -43,14 +41,24 @@ protected:
     QLabel* Label_tr_count;
 
 private:
+    struct Refusal {
+        Message message;
+        QStringList details;
+    };
+
     void Show_Progress(int percent, const QString& text);
+    bool May_Send(const Outgoing& rows);
+    static std::optional<Refusal> Band_Check(const Outgoing& rows, const Band_Limits& limits);
     void Ended(Outcome outcome);
     void Report_Success();
     void Report_Failure();
 
     Comm_Engine Engine;
     Exchange Running;
-    bool Limits_Unshown = false;  // the radio was identified while our own exchange ran
+    // What a write sends was judged fit for a radio of these limits: by the check before it, or once it
+    // reached a radio of others.
+    Band_Limits Judged_Under;
+    std::optional<Refusal> Refused;
 };
 
 // Shows the radio in the status bar, and lets every open window show its limits.

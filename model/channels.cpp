@@ -57,12 +57,14 @@ void Chann_Default(Image& image) {
     }
 }
 
+bool Chann_Is_In_Band(const Row& record, const Band_Limits& limits) {
+    return !Is_Outside(Chann::Rx_Freq.Of(record), limits) && !Is_Outside(Chann::Tx_Freq.Of(record), limits);
+}
+
 std::optional<int> Chann_Band_Check(const Image& image, const Band_Limits& limits) {
-    for (int channel = 0; channel < Chann_Count; ++channel) {
-        const Row& record = image[Chann_Block.first + channel];
-        if (Is_Outside(Chann::Rx_Freq.Of(record), limits) || Is_Outside(Chann::Tx_Freq.Of(record), limits))
+    for (int channel = 0; channel < Chann_Count; ++channel)
+        if (!Chann_Is_In_Band(image[Chann_Block.first + channel], limits))
             return channel;
-    }
     return std::nullopt;
 }
 

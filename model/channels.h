@@ -64,7 +64,10 @@ void Chann_Row_Default(Image& image, int channel);
 // The factory channels. The names stay as they are.
 void Chann_Default(Image& image);
 
-// The first channel that receives or transmits outside the limits, judged by its whole MHz.
+// Whether the radio can tune to both of the channel's frequencies, each judged by its whole MHz.
+bool Chann_Is_In_Band(const Row& record, const Band_Limits& limits);
+
+// The first channel that receives or transmits outside the limits.
 std::optional<int> Chann_Band_Check(const Image& image, const Band_Limits& limits);
 
 }  // namespace zarvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/characters.h"
+#include "model/frequency.h"
 #include "model/text.h"
 
 namespace zarvo {
@@ -67,6 +68,18 @@ void Opt_Default(Image& image, Pon_Msg message) {
     const Vfo_Rec b = Vfo_Rec::Of(image, 1);
     b.tuning = {4, 7, 0, 6, 2, 5, 0, 0, 0, 0, 1, 6, 2, 5, 0, 0};
     Put(b.settings, {0, 0, 0, 0, 14, 0, 0, 0, 0, 0, 0, 0});
+}
+
+bool Vfo_Freq_In(const Row& tuning, int lowest, int highest) {
+    const std::span<const Byte> digits = Vfo::Frequency.Of(tuning);
+    const Hertz stored = Digits_Value(digits) * Freq_Unit;
+    return Is_Band(lowest, highest) && Are_Digits(digits) && stored >= lowest * Mhz &&
+           stored <= highest * Mhz + 995 * Khz;
+}
+
+bool Vfo_Is_In_Band(const Row& tuning, const Band_Limits& limits) {
+    return Vfo_Freq_In(tuning, limits.Vhf_Min, limits.Vhf_Max) ||
+           Vfo_Freq_In(tuning, limits.Uhf_Min, limits.Uhf_Max);
 }
 
 }  // namespace zarvo

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/bands.h"
 #include "model/image.h"
 
 namespace zarvo {
@@ -62,11 +63,18 @@ std::string Pon_Msg_Text(Image& image, int line);
 void Pon_Msg_Store(Image& image, int line, std::string_view text);
 
 // Frame 0 is VFO A, frame 1 is VFO B.
+inline constexpr int Vfo_Count = 2;
+constexpr int Vfo_Tuning_Row(int frame) {
+    return 240 + 2 * frame;
+}
+
 struct Vfo_Rec {
     Row& tuning;
     Row& settings;
 
-    static Vfo_Rec Of(Image& image, int frame) { return {image[240 + 2 * frame], image[241 + 2 * frame]}; }
+    static Vfo_Rec Of(Image& image, int frame) {
+        return {image[Vfo_Tuning_Row(frame)], image[Vfo_Tuning_Row(frame) + 1]};
+    }
 };
 
 namespace Vfo {
@@ -88,6 +96,13 @@ inline constexpr Bit_Field Shift{.byte = 10};
 inline constexpr Bit_Field Step{.byte = 11};
 
 }  // namespace Vfo
+
+// Whether the frame's frequency lies in the band from `lowest` MHz to the end of `highest`, where the
+// radio has such a band.
+bool Vfo_Freq_In(const Row& tuning, int lowest, int highest);
+
+// Whether one of the radio's bands holds the frame's frequency.
+bool Vfo_Is_In_Band(const Row& tuning, const Band_Limits& limits);
 
 // An edition without the power-on message carries its row through untouched.
 enum class Pon_Msg { Absent, Present };

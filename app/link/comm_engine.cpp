@@ -144,7 +144,11 @@ void Comm_Engine::Take_Identification() {
     Phase = Transferring;
     State.Limits = reply->limits;
     Events.identified(*reply);
-    Begin_Step(0);
+    if (Running.mode == Plan::Write && Events.may_send &&
+        !Events.may_send({{Running.memory.address, Tx_Rows}, Running.steps}))
+        End(Outcome::Refused);
+    else
+        Begin_Step(0);
 }
 
 void Comm_Engine::Take_Block() {

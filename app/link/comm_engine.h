@@ -7,6 +7,9 @@
 // No packet is ever cut. A radio would take the next packet for the rest of one that stopped halfway,
 // and answer neither; so a packet that has begun goes out whole, at its pace, even when the exchange is
 // stopped or replaced meanwhile, and a new start waits for it.
+//
+// The radio identified may not be the one that was there when the write began. A write therefore asks,
+// once it knows the radio, whether the rows it took may go to it; if not, it sends none.
 #pragma once
 
 #include <map>
@@ -18,13 +21,16 @@
 
 namespace zarvo {
 
-enum class Outcome { Complete, No_Answer, Port_Error };
+// Refused: a write that the radio it reached could not take, and that sent it no row.
+enum class Outcome { Complete, No_Answer, Port_Error, Refused };
 
 struct Comm_Events {
     std::function<void(const Ident_Reply&)> identified;
     std::function<void(Progress)> progressed;
     // By then the port is closed, and a complete read is in the plan's memory.
     std::function<void(Outcome)> ended;
+    // In a write, after `identified`: whether what it sends may go to that radio.
+    std::function<bool(const Outgoing& rows)> may_send;
 };
 
 class Comm_Engine {

@@ -1,8 +1,16 @@
 #include "app/link/plan.h"
 
+#include <algorithm>
+
 #include "app/link/wire.h"
 
 namespace zarvo {
+
+const Row* Outgoing::Row_At(int address) const {
+    const bool sent =
+        std::ranges::any_of(steps, [address](const Step& step) { return step.address == address; });
+    return sent && taken.Holds(address) ? &taken.Row_At(address) : nullptr;
+}
 
 Plan Read_Plan(Memory memory) {
     Plan plan{.mode = Plan::Read, .memory = memory};

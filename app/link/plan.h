@@ -53,6 +53,15 @@ struct Plan {
     Timing timing;
 };
 
+// What a write sends: the rows of its steps, as it took them when it began.
+struct Outgoing {
+    Memory taken;
+    std::span<const Step> steps;
+
+    // Null where no step sends that row.
+    const Row* Row_At(int address) const;
+};
+
 // Every block that holds a row of the memory, in ascending order.
 Plan Read_Plan(Memory memory);
 

@@ -41,9 +41,7 @@ Vfo_Range Vfo_Range::Of(Vfo_Band band, const Band_Limits& limits) {
 }
 
 bool Vfo_Range::Holds(const Row& tuning) const {
-    const std::span<const Byte> digits = Vfo::Frequency.Of(tuning);
-    const Hertz stored = Digits_Value(digits) * Freq_Unit;
-    return Is_Band() && Are_Digits(digits) && stored >= lowest * Mhz && stored <= highest * Mhz + 995 * Khz;
+    return Vfo_Freq_In(tuning, lowest, highest);
 }
 
 QString Vfo_Range::Caption() const {

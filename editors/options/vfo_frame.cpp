@@ -1,5 +1,6 @@
 #include "editors/options/vfo_frame.h"
 
+#include "app/exchange.h"
 #include "editors/options/settings.h"
 #include "model/tones.h"
 #include "platform/focus.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int Freq_Length = 9;
 constexpr Message Too_Long{{"频率超出范围 ！", "Over the range of  frequency ."}};
-constexpr Message Out_Of_Range{"当前工作频率超出范围 ！", Prompt.chn};
 
 bool Is_Frequency_Key(char32_t key, const QString& text) {
     if (key == '.')
@@ -165,7 +165,7 @@ void Vfo_Frame::Frequency_Left() {
     const QString typed = Text_Freq->text();
     const bool refused = Text_Freq->Is_Changed() && !Enter_Vfo_Freq(Record.tuning, typed, Shown_Range());
     if (refused) {
-        Owner.Tell(Out_Of_Range);
+        Owner.Tell(Vfo_Out_Of_Range);
         Refocus(Text_Freq);
     }
     Redraw();

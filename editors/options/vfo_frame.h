@@ -3,7 +3,8 @@
 // A frequency always rests inside a band of the radio. Whatever brought it (a radio, a file, Default, a
 // typed entry, a band pick), each drawing ends with the band list on a band that the radio has and that
 // holds the stored frequency, and the range display shows the limits of that band, which a typed
-// frequency is checked against. A frequency that lies inside one of the radio's bands is kept as found;
+// frequency is checked against; so too while the window's own exchange runs, from the moment it has
+// identified a radio. A frequency that lies inside one of the radio's bands is kept as found;
 // only one that lies in none is fitted, and only into a band the radio has. A band that the radio reports
 // as 0 to 0 is no band: nothing is fitted into it or typed into it, and it shows no range.
 #pragma once

@@ -199,8 +199,9 @@ TEST_F(Vfo_Frames, A_Frequency_Typed_Before_The_Radio_Is_Identified_Meets_The_Li
     }
 }
 
-// The option editor's own exchange identifies a radio of one band. A read draws what it brought; an
-// exchange that brings nothing still shows that band's limits when it ends, which every leave now uses.
+// The option editor's own exchange identifies a radio of one band. A read draws what it brought; a write
+// that the radio cannot take, or a read that brings nothing, still shows that band's limits, which every
+// leave now uses.
 TEST_F(Vfo_Frames, Show_The_Limits_Of_A_Radio_That_Their_Own_Exchange_Identified) {
     const struct {
         const char* command;
@@ -211,7 +212,7 @@ TEST_F(Vfo_Frames, Show_The_Limits_Of_A_Radio_That_Their_Own_Exchange_Identified
         {"Command_write",
          {},
          Band_Lim[3],
-         "Operate Prompt|Complete writing optional parameters to the transceiver.",
+         Refused.front(),
          "400 - 471.9950 400.02500",
          "400 - 471.9950 470.62500"},
         {"Command_read", [](int number, Packet& reply) { number > 0 ? reply.clear() : void(); }, Band_Lim[4],
@@ -230,6 +231,28 @@ TEST_F(Vfo_Frames, Show_The_Limits_Of_A_Radio_That_Their_Own_Exchange_Identified
         EXPECT_EQ(Text_Of("Text_Range_A") + " " + Text_Of("Text_Freq_a"), test.a);
         EXPECT_EQ(Text_Of("Text_Range_B") + " " + Text_Of("Text_Freq_b"), test.b);
     }
+}
+
+// The radio was swapped for one with other bands, and the option editor writes to it. As soon as the write
+// has identified it, the frame shows the band that its leave now checks a typed frequency against; the
+// radio gets what the write took.
+TEST_F(Vfo_Frames, Show_The_Limits_That_A_Typed_Frequency_Meets_While_Their_Own_Write_Runs) {
+    State.Limits = Band_Lim[3];
+    Open(Window::Options);
+    EXPECT_EQ(Text_Of("Text_Range_A") + " " + Text_Of("Text_Freq_a"), "400 - 471.9950 400.02500");
+    Cable.Radio.Limits = Band_Lim[0];
+    Click("Command_write");
+    Wait(100ms);
+    ASSERT_TRUE(Cable.Is_Open());
+    EXPECT_EQ(Text_Of("Combo_Band_A") + " " + Text_Of("Text_Range_A"), "UHF 400 - 520.9950");
+
+    Type("Text_Freq_a", "450");
+    Click("Text_PttId_End");
+    EXPECT_EQ(Messages(), Said{});
+    Wait();
+    EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete writing optional parameters to the transceiver."});
+    EXPECT_EQ(Vfo_Freq_Text(Edata[240]), "450.00000");
+    EXPECT_EQ(Vfo_Freq_Text(Cable.Radio.Memory[240]), "400.02500");
 }
 
 }  // namespace
