@@ -77,10 +77,10 @@ void Radio_Form::Show_Progress(int percent, const QString& text) {
 bool Radio_Form::May_Send(const Outgoing& rows) {
     if (State.Limits == Judged_Under)
         return true;
-    Refused = Band_Check(rows, State.Limits);
-    if (!Refused)
+    Why_Refused = Band_Check(rows, State.Limits);
+    if (!Why_Refused)
         Judged_Under = State.Limits;
-    return !Refused;
+    return !Why_Refused;
 }
 
 // The first frequency among the rows that a radio of these limits cannot tune to, as the check before a
@@ -108,8 +108,9 @@ void Radio_Form::Ended(Outcome outcome) {
         case Outcome::Port_Error:
             return Tell(Running.port_error);
         case Outcome::Refused:
+            // No row went out, so nothing may say that the radio is being written.
             Reset_Progress();
-            return Tell(Refused->message, Refused->details);
+            return Tell(Why_Refused->message, Why_Refused->details);
     }
 }
 

@@ -58,7 +58,7 @@ private:
     // What a write sends was judged fit for a radio of these limits: by the check before it, or once it
     // reached a radio of others.
     Band_Limits Judged_Under;
-    std::optional<Refusal> Refused;
+    std::optional<Refusal> Why_Refused;
 };
 
 // Shows the radio in the status bar, and lets every open window show its limits.

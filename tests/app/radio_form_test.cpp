@@ -97,6 +97,7 @@ TEST_F(Writes, Send_Nothing_That_The_Radio_They_Reach_Cannot_Tune_To) {
             }
             if (refused) {
                 EXPECT_EQ(Cable.Sent.size(), 1);  // Prog_Head alone
+                EXPECT_EQ(Text_Of("Label_tr_count"), "");
                 continue;
             }
             EXPECT_EQ(Since_Mark(), Changes{});
