@@ -5,8 +5,6 @@
 
 #include <QDir>
 
-#include <csignal>
-
 #include "app/files/folder_list.h"
 #include "editors/signalling/signal_files.h"
 #include "platform/system.h"
@@ -192,7 +190,7 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
         {here, "a.dat", false, true, "The file would be larger than the system allows."},
         {here, "a.dat", true, true, "文件超过了系统允许的大小。"},
     };
-    std::signal(SIGXFSZ, SIG_IGN);
+    Keep_Going_Past_Size_Limit();
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit small{100, before.rlim_max};  // the largest file that the system allows
