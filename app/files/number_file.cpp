@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_strings.h"
@@ -37,8 +38,9 @@ constexpr Text Disk_Fault{"磁盘读写出错。", "The disk reported a fault."}
 constexpr Text Unknown_Reason{"系统拒绝写入，原因不明。",
                               "The system refused the writing for a reason we do not know."};
 
-// Over a hundred times the size of the largest file that we write. Nothing behind it is looked at, so
-// a file whose numbers do not all lie before it is refused as too large.
+// Over a hundred times the size of the largest file that we write. Of what lies behind it only the
+// first byte is looked at, to tell whether a number ends with the limit; a file whose numbers do not
+// all lie before it is refused as too large.
 constexpr int Read_Limit_Mb = 16;
 constexpr qint64 Read_Limit = qint64{Read_Limit_Mb} << 20;
 
@@ -57,8 +59,8 @@ public:
         return Content.substr(first, Position - first);
     }
 
-    // The last word ends where the content does, and may go on beyond it.
-    bool At_End() const { return Position == Content.size(); }
+    // Where the last word ended.
+    std::size_t End() const { return Position; }
 
     // A line ends at CR LF, at LF alone or at CR alone: files come from every kind of editor.
     qsizetype Line() const {
@@ -124,10 +126,9 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return File_Fault{Unreadable, {name}};
-    QByteArray content = file.read(std::min(file.size(), Read_Limit));
+    QByteArray content = file.read(std::min(file.size(), Read_Limit + 1));
     if (file.error() != QFile::NoError)
         return File_Fault{Unreadable, {name}};
-    const bool cut = file.size() > Read_Limit;
 
     const int leading = form == File_Form::Dat_File ? Position_Numbers : 0;
     const int per_row = leading + Row_Bytes;
@@ -136,8 +137,8 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
     Word_Reader words({content.data(), content.data() + content.size()});
     for (int count = 0; count < needed; ++count) {
         const std::string_view word = words.Next();
-        // A number that the limit has cut must not pass for a whole one, nor its end for the file's.
-        if (cut && words.At_End())
+        // A number that the limit has cut must not pass for a whole one, nor the limit for the file's end.
+        if (std::cmp_greater(words.End(), Read_Limit))
             return File_Fault{Too_Large, {name, QString::number(Read_Limit_Mb)}};
         if (word.empty())
             return File_Fault{Too_Short, {name, QString::number(count), QString::number(needed)}};

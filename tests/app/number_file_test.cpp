@@ -59,6 +59,8 @@ TEST_F(Number_File, Any_Layout_Opens) {
              own.simplified().replace(' ', ','),
              "-7 99999999999999999999 +3" + own.mid(9),
              own + "anything at all",
+             // The last number ends with the limit, and the blank after it lies beyond.
+             QByteArray(Limit + 3 - own.size(), ' ') + own,
          }) {
         Create("b.dat", layout);
         Edata = {};
@@ -90,6 +92,8 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
     Create("blanks.dat", QByteArray(Limit + 1, ' '));
     Create("lines.dat", two_rows + QByteArray("\r\n").repeated(Limit));
     Create("cut.dat", two_rows + QByteArray(Limit - two_rows.size() - 1, ' ') + "255 " + two_rows);
+    const QByteArray numbers = QByteArray("1 ").repeated(19'475).chopped(1);
+    Create("over.dat", QByteArray(Limit + 1 - numbers.size(), ' ') + numbers + ' ');
     ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", "device.dat"));
 
@@ -112,6 +116,7 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
         {"blanks.dat", too_large},
         {"lines.dat", too_large},
         {"cut.dat", too_large},
+        {"over.dat", too_large},
     };
     Start();
     Choose("File_Open");
