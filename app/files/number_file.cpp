@@ -32,7 +32,7 @@ constexpr Text No_Room{"磁盘空间不足。", "There is not enough room on the
 constexpr Text Too_Big{"文件超过了系统允许的大小。", "The file would be larger than the system allows."};
 constexpr Text Read_Only{"磁盘是只读的（写保护）。", "The disk is read-only."};
 constexpr Text No_Permission{"没有在此处写入的权限。", "Writing here is not permitted."};
-constexpr Text No_Folder{"文件夹不存在。", "The folder does not exist."};
+constexpr Text No_Folder{"文件夹 %1 不存在。", "The folder %1 does not exist."};
 constexpr Text Long_Name{"文件名太长。", "The name is too long."};
 constexpr Text Disk_Fault{"磁盘读写出错。", "The disk reported a fault."};
 constexpr Text Unknown_Reason{"系统拒绝写入，原因不明。",
@@ -118,6 +118,15 @@ QByteArray Number(int value) {
     return ' ' + QByteArray::number(value) + ' ';
 }
 
+// The folder that a save goes into: a link is replaced by the file that it leads to, through any chain
+// of links, as QSaveFile does it.
+QString Target_Folder(const QString& path) {
+    QFileInfo target(path);
+    for (int links = 0; links < 128 && target.isSymLink(); ++links)
+        target.setFile(target.symLinkTarget());
+    return QDir::toNativeSeparators(target.absolutePath());
+}
+
 }  // namespace
 
 std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::span<Row> rows) {
@@ -176,7 +185,7 @@ std::optional<File_Fault> File_Write(const QString& path, File_Form form, std::s
     // short write is how a disk that fills up midway shows itself.
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
         !file.commit())
-        return File_Fault{Unwritable, {name}, Save_Reason(Last_System_Error())};
+        return File_Fault{Unwritable, {name}, Save_Reason(Last_System_Error()), Target_Folder(path)};
     return std::nullopt;
 }
 
@@ -203,7 +212,7 @@ Text Save_Reason(std::error_code code) {
 void Tell_Fault(Form& form, const File_Fault& fault) {
     QStringList details = fault.details;
     if (fault.reason)
-        details << form.Say(*fault.reason);
+        details << form.Say(*fault.reason).replace("%1", fault.folder);
     form.Tell(fault.message, details);
 }
 

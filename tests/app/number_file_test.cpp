@@ -182,6 +182,7 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
     ASSERT_TRUE(QDir().mkdir("folder.dat"));
     ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/full", "device.dat"));
+    ASSERT_TRUE(QFile::link("lost/a.dat", "broken.dat") && QFile::link("broken.dat", "chain.dat"));
     const QString here = QDir::currentPath();
     const struct {
         QString folder, name;
@@ -191,7 +192,10 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
         {here, "folder.dat", false, false, "The name is that of a folder."},
         {here, "pipe.dat", false, false, "The name is that of a device or a pipe, not of a file."},
         {here, "device.dat", true, false, "该名称是一个设备或管道，不是文件。"},
-        {here + "/gone", "a.dat", false, false, "The folder does not exist."},
+        {here + "/gone", "a.dat", false, false, "The folder " + here + "/gone does not exist."},
+        // A link is saved onto the file it leads to, through a chain of links too.
+        {here, "broken.dat", true, false, "文件夹 " + here + "/lost 不存在。"},
+        {here, "chain.dat", false, false, "The folder " + here + "/lost does not exist."},
         {here, "a.dat", false, true, "The file would be larger than the system allows."},
         {here, "a.dat", true, true, "文件超过了系统允许的大小。"},
     };
