@@ -11,6 +11,7 @@
 #include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/frm_dtmf.h"
 #include "platform/look.h"
+#include "platform/system.h"
 #include "platform/system_devices.h"
 
 namespace zarvo {
@@ -56,6 +57,7 @@ Edition Standard_Edition() {
 }
 
 int Run(Edition edition, int argc, char** argv) {
+    Keep_Going_Past_Size_Limit();
     const QApplication application(argc, argv);
     Apply_Look();
 

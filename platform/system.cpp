@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStorageInfo>
 
+#include <csignal>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -32,6 +34,12 @@ QStringList Drives() {
             drives << volume.rootPath();
     drives.removeDuplicates();
     return drives;
+}
+
+void Keep_Going_Past_Size_Limit() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 std::error_code Last_System_Error() {

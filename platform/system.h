@@ -14,6 +14,10 @@ std::optional<QString> GetKeyValue(const QString& KeyName, const QString& SubKey
 // The drives; without drive letters, the root, the home folder and the mounted volumes.
 QStringList Drives();
 
+// A file that would pass the process's size limit is then refused like any other write, with its own
+// reason, rather than ending the program and every unsaved edit with it.
+void Keep_Going_Past_Size_Limit();
+
 // The reason the system gave for the last call of this thread that it refused. Read at once: the
 // next call may replace it.
 std::error_code Last_System_Error();

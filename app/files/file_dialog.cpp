@@ -103,9 +103,13 @@ void File_Dialog::Form_Load() {
 
 void File_Dialog::Dir1_Change() {
     File1->clear();
-    File1->addItems(QDir(Dir1->Path())
-                        .entryList({QString("*") + Kind.suffix}, QDir::Files | QDir::Hidden,
-                                   QDir::Name | QDir::IgnoreCase));
+    // The filter alone also lets through a link to a device, which no file can be read from or saved to.
+    const QFileInfoList entries = QDir(Dir1->Path())
+                                      .entryInfoList({QString("*") + Kind.suffix}, QDir::Files | QDir::Hidden,
+                                                     QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries)
+        if (entry.isFile())
+            File1->addItem(entry.fileName());
     Drive1->Show(Drive_Of(Dir1->Path(), *Drive1));
 }
 

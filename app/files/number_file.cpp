@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_strings.h"
@@ -31,14 +32,15 @@ constexpr Text No_Room{"磁盘空间不足。", "There is not enough room on the
 constexpr Text Too_Big{"文件超过了系统允许的大小。", "The file would be larger than the system allows."};
 constexpr Text Read_Only{"磁盘是只读的（写保护）。", "The disk is read-only."};
 constexpr Text No_Permission{"没有在此处写入的权限。", "Writing here is not permitted."};
-constexpr Text No_Folder{"文件夹不存在。", "The folder does not exist."};
+constexpr Text No_Folder{"文件夹 %1 不存在。", "The folder %1 does not exist."};
 constexpr Text Long_Name{"文件名太长。", "The name is too long."};
 constexpr Text Disk_Fault{"磁盘读写出错。", "The disk reported a fault."};
 constexpr Text Unknown_Reason{"系统拒绝写入，原因不明。",
                               "The system refused the writing for a reason we do not know."};
 
-// Over a hundred times the size of the largest file that we write. Nothing behind it is looked at, so
-// a file whose numbers do not all lie before it is refused as too large.
+// Over a hundred times the size of the largest file that we write. Of what lies behind it only the
+// first byte is looked at, to tell whether a number ends with the limit; a file whose numbers do not
+// all lie before it is refused as too large.
 constexpr int Read_Limit_Mb = 16;
 constexpr qint64 Read_Limit = qint64{Read_Limit_Mb} << 20;
 
@@ -57,8 +59,8 @@ public:
         return Content.substr(first, Position - first);
     }
 
-    // The last word ends where the content does, and may go on beyond it.
-    bool At_End() const { return Position == Content.size(); }
+    // Where the last word ended.
+    std::size_t End() const { return Position; }
 
     // A line ends at CR LF, at LF alone or at CR alone: files come from every kind of editor.
     qsizetype Line() const {
@@ -116,6 +118,15 @@ QByteArray Number(int value) {
     return ' ' + QByteArray::number(value) + ' ';
 }
 
+// The folder that a save goes into: a link is replaced by the file that it leads to, through any chain
+// of links, as QSaveFile does it.
+QString Target_Folder(const QString& path) {
+    QFileInfo target(path);
+    for (int links = 0; links < 128 && target.isSymLink(); ++links)
+        target.setFile(target.symLinkTarget());
+    return QDir::toNativeSeparators(target.absolutePath());
+}
+
 }  // namespace
 
 std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::span<Row> rows) {
@@ -124,10 +135,9 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return File_Fault{Unreadable, {name}};
-    QByteArray content = file.read(std::min(file.size(), Read_Limit));
+    QByteArray content = file.read(std::min(file.size(), Read_Limit + 1));
     if (file.error() != QFile::NoError)
         return File_Fault{Unreadable, {name}};
-    const bool cut = file.size() > Read_Limit;
 
     const int leading = form == File_Form::Dat_File ? Position_Numbers : 0;
     const int per_row = leading + Row_Bytes;
@@ -136,8 +146,8 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
     Word_Reader words({content.data(), content.data() + content.size()});
     for (int count = 0; count < needed; ++count) {
         const std::string_view word = words.Next();
-        // A number that the limit has cut must not pass for a whole one, nor its end for the file's.
-        if (cut && words.At_End())
+        // A number that the limit has cut must not pass for a whole one, nor the limit for the file's end.
+        if (std::cmp_greater(words.End(), Read_Limit))
             return File_Fault{Too_Large, {name, QString::number(Read_Limit_Mb)}};
         if (word.empty())
             return File_Fault{Too_Short, {name, QString::number(count), QString::number(needed)}};
@@ -175,7 +185,7 @@ std::optional<File_Fault> File_Write(const QString& path, File_Form form, std::s
     // short write is how a disk that fills up midway shows itself.
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
         !file.commit())
-        return File_Fault{Unwritable, {name}, Save_Reason(Last_System_Error())};
+        return File_Fault{Unwritable, {name}, Save_Reason(Last_System_Error()), Target_Folder(path)};
     return std::nullopt;
 }
 
@@ -202,7 +212,7 @@ Text Save_Reason(std::error_code code) {
 void Tell_Fault(Form& form, const File_Fault& fault) {
     QStringList details = fault.details;
     if (fault.reason)
-        details << form.Say(*fault.reason);
+        details << form.Say(*fault.reason).replace("%1", fault.folder);
     form.Tell(fault.message, details);
 }
 

@@ -20,6 +20,7 @@ struct File_Fault {
     Message message;
     QStringList details;
     std::optional<Text> reason = {};  // follows the details, in the language of the moment
+    QString folder = {};              // takes the place of %1 in the reason
 };
 
 // The file is checked whole first: after a fault the rows are as they were.
@@ -28,7 +29,7 @@ std::optional<File_Fault> File_Read(const QString& path, File_Form form, std::sp
 // After a fault a file of that name is as it was.
 std::optional<File_Fault> File_Write(const QString& path, File_Form form, std::span<const Row> rows);
 
-// Why the system refused to save a file, in our own words.
+// Why the system refused to save a file, in our own words; %1 stands for the folder it was to go into.
 Text Save_Reason(std::error_code code);
 
 // Tells the fault with its reason, if it has one, in the language of the moment.

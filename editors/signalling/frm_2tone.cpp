@@ -85,6 +85,11 @@ void frm_2tone::Load_Default() {
     Tone2_Default(State.Edata);
 }
 
+void frm_2tone::Show_Before_Sending() {
+    for (int code = 0; code < Tone2::Code_Count; ++code)
+        Decode_Row_Show(code);
+}
+
 QWidget* frm_2tone::Encode_Page() {
     MSF_Encode->Number_Rows(1);
     // The keys start from code 1's first tone; nothing is opened for editing until a click.
@@ -124,9 +129,10 @@ QWidget* frm_2tone::Decode_Page() {
     for (int column = 1; column <= Tone2::Entries.count; ++column)
         MSF_Decode->Make_Room(column, Entry_Items(Kind_Of(column), State.Lang_Chn));
     MSF_Decode->On_Click = [this](Cell cell) { Decode_Cell_Edit(cell); };
+    // Picks the code and hides its entries, which stay in memory and show again at the next redraw.
     MSF_Decode->On_Number_Double_Click = [this](int code) {
-        Erase(Tone2::Entries.Of(Tone2::Decode_Row(State.Edata, code)));
-        Decode_Row_Show(code);
+        for (int column = 1; column <= Tone2::Entries.count; ++column)
+            MSF_Decode->Set_Text({code, column}, {});
     };
 
     QBoxLayout* tones = Across({});

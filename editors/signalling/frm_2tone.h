@@ -15,6 +15,7 @@ public:
 private:
     void Data2Form() override;
     void Load_Default() override;
+    void Show_Before_Sending() override;
 
     QWidget* Encode_Page();
     void Encode_Cell_Edit(Cell cell);

@@ -161,9 +161,10 @@ void frm_5tone::Tone5_Freq_Show(int standard) {
 QWidget* frm_5tone::Encode_Page() {
     MSF_Encode->Number_Rows(1);
     MSF_Encode->On_Click = [this](Cell cell) { Encode_Cell_Edit(cell); };
+    // Hides the code, which stays in memory and shows again at the next redraw.
     MSF_Encode->On_Number_Double_Click = [this](int code) {
-        Erase(Tone5::Code_Row(State.Edata, code));
-        Codes_Show();
+        for (int column = First_Frame_Column; column <= Standard_Column; ++column)
+            MSF_Encode->Set_Text({code, column}, {});
     };
     return Frame("Frame_Encode", Say({"5 TONE 编码", "5 Tone Encode"}),
                  Across({{MSF_Encode, 4}, {Encode_Settings(), 3}}));
@@ -275,6 +276,7 @@ void frm_5tone::Signal_File_Read(const QString& path) {
 }
 
 void frm_5tone::Signal_File_Write(const QString& path) {
+    Show_Before_Sending();
     Tell_Result(*this, File_Write(path, File_Form::Adj_File, Tone5_Settings_Block.Of(State.Edata)),
                 File_Saved);
 }

@@ -14,6 +14,7 @@ public:
 private:
     void Data2Form() override;
     void Load_Default() override;
+    void Show_Before_Sending() override { Codes_Show(); }
     void Form_Unload() override;
 
     QWidget* Standards_Page();

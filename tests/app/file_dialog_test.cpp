@@ -73,6 +73,27 @@ TEST_F(File_Dialogs, The_Folder_List_Holds_Folders_Only) {
     Click("Command_close");
 }
 
+// Nothing but a file can be opened or saved onto, whatever its name says.
+TEST_F(File_Dialogs, The_File_List_Holds_Files_Only) {
+    ASSERT_TRUE(QDir().mkpath("fleet/folder.dat"));
+    QFile("fleet/van.dat").open(QIODevice::WriteOnly);
+    QFile("fleet/.spare.dat").open(QIODevice::WriteOnly);
+    QFile("fleet/notes.txt").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link("van.dat", "fleet/lorry.dat"));
+    ASSERT_TRUE(QFile::link("/dev/null", "fleet/dev.dat"));
+    ASSERT_TRUE(QFile::link("nowhere.dat", "fleet/gone.dat"));
+    ASSERT_EQ(mkfifo("fleet/pipe.dat", 0600), 0);
+    Choose("open");
+    Use(Window::Open_Data);
+    Enter_Only_Subfolder();
+    const auto& files = Find<QListWidget>("File1");
+    QStringList listed;
+    for (int row = 0; row < files.count(); ++row)
+        listed << files.item(row)->text();
+    EXPECT_EQ(listed, (QStringList{".spare.dat", "lorry.dat", "van.dat"}));
+    Click("Command_close");
+}
+
 TEST_F(File_Dialogs, Every_Kind_Checks_The_Name_In_Its_Own_Words) {
     const Desk& desk = Main->Lent();
     const struct {

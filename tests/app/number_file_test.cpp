@@ -5,8 +5,6 @@
 
 #include <QDir>
 
-#include <csignal>
-
 #include "app/files/folder_list.h"
 #include "editors/signalling/signal_files.h"
 #include "platform/system.h"
@@ -61,6 +59,8 @@ TEST_F(Number_File, Any_Layout_Opens) {
              own.simplified().replace(' ', ','),
              "-7 99999999999999999999 +3" + own.mid(9),
              own + "anything at all",
+             // The last number ends with the limit, and the blank after it lies beyond.
+             QByteArray(Limit + 3 - own.size(), ' ') + own,
          }) {
         Create("b.dat", layout);
         Edata = {};
@@ -92,6 +92,8 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
     Create("blanks.dat", QByteArray(Limit + 1, ' '));
     Create("lines.dat", two_rows + QByteArray("\r\n").repeated(Limit));
     Create("cut.dat", two_rows + QByteArray(Limit - two_rows.size() - 1, ' ') + "255 " + two_rows);
+    const QByteArray numbers = QByteArray("1 ").repeated(19'475).chopped(1);
+    Create("over.dat", QByteArray(Limit + 1 - numbers.size(), ' ') + numbers + ' ');
     ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", "device.dat"));
 
@@ -114,6 +116,7 @@ TEST_F(Number_File, A_Bad_File_Says_What_And_Where_And_Changes_Nothing) {
         {"blanks.dat", too_large},
         {"lines.dat", too_large},
         {"cut.dat", too_large},
+        {"over.dat", too_large},
     };
     Start();
     Choose("File_Open");
@@ -179,6 +182,7 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
     ASSERT_TRUE(QDir().mkdir("folder.dat"));
     ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/full", "device.dat"));
+    ASSERT_TRUE(QFile::link("lost/a.dat", "broken.dat") && QFile::link("broken.dat", "chain.dat"));
     const QString here = QDir::currentPath();
     const struct {
         QString folder, name;
@@ -188,11 +192,14 @@ TEST_F(Number_File, A_Save_That_Fails_Says_Why_In_Our_Words_And_Keeps_The_Old_Fi
         {here, "folder.dat", false, false, "The name is that of a folder."},
         {here, "pipe.dat", false, false, "The name is that of a device or a pipe, not of a file."},
         {here, "device.dat", true, false, "该名称是一个设备或管道，不是文件。"},
-        {here + "/gone", "a.dat", false, false, "The folder does not exist."},
+        {here + "/gone", "a.dat", false, false, "The folder " + here + "/gone does not exist."},
+        // A link is saved onto the file it leads to, through a chain of links too.
+        {here, "broken.dat", true, false, "文件夹 " + here + "/lost 不存在。"},
+        {here, "chain.dat", false, false, "The folder " + here + "/lost does not exist."},
         {here, "a.dat", false, true, "The file would be larger than the system allows."},
         {here, "a.dat", true, true, "文件超过了系统允许的大小。"},
     };
-    std::signal(SIGXFSZ, SIG_IGN);
+    Keep_Going_Past_Size_Limit();
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit small{100, before.rlim_max};  // the largest file that the system allows

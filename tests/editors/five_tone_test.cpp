@@ -128,8 +128,13 @@ TEST_F(Five_Tone_Editor, A_Code_Begins_With_Its_First_Frame_And_Hides_Nothing) {
     EXPECT_EQ(Row_Text("MSF_Encode", 0), "1|     |34567|56789|CCIR1");
     EXPECT_EQ(Since_Mark().size(), 5);
 
+    // A double-click hides the code in the grid alone, and what is hidden cannot be opened.
+    Mark();
     Double_Click("MSF_Encode", 0, 0);
-    EXPECT_TRUE(Is_Erased(Edata[592]));
+    EXPECT_EQ(Row_Text("MSF_Encode", 0), "1||||");
+    Click("MSF_Encode", 0, 2);
+    EXPECT_FALSE(Find("Text_Encode").isVisible());
+    EXPECT_EQ(Since_Mark(), Changes{});
 }
 
 TEST_F(Five_Tone_Editor, Serves_Signalling_Files_And_Loads_None_In_Mid_Write) {

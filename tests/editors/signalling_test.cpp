@@ -177,7 +177,7 @@ TEST_F(Two_Tone, An_Erased_Region_Shows_Empty_Tones_And_The_Longest_Times) {
     EXPECT_EQ(Since_Mark(), (Changes{{{735, 0}, 100}, {{735, 1}, 100}, {{735, 2}, 100}, {{767, 0}, 79}}));
 }
 
-TEST_F(Two_Tone, Decode_Entries_Are_Picked_And_A_Double_Click_Erases_Them) {
+TEST_F(Two_Tone, Decode_Entries_Are_Picked_And_A_Double_Click_Only_Hides_Them) {
     Edata[738] = Row_With({12, 7, 17}, 0);
     Reactivate();
     EXPECT_EQ(Row_Text("MSF_Decode", 2), "3||0.None||A-B|0.None|0|A-B|0.None|0|A-B|0.None|0");
@@ -192,11 +192,57 @@ TEST_F(Two_Tone, Decode_Entries_Are_Picked_And_A_Double_Click_Erases_Them) {
     EXPECT_EQ(Edata[738], Row_With({12, 1, 17, 11, 2, 16}, 0));
     EXPECT_EQ(Cell_Text("MSF_Decode", 2, 2), "");
 
-    Edata[754] = Edata[752];
+    Mark();
     Double_Click("MSF_Decode", 2, 0);
-    EXPECT_EQ(Edata[738], Row_With(std::vector<Byte>(12, 255), 0));
-    EXPECT_EQ(Edata[754], Edata[752]);
+    EXPECT_EQ(Since_Mark(), Changes{});
     EXPECT_EQ(Row_Text("MSF_Decode", 2), "3||||||||||||");
+    EXPECT_EQ(Text_Of("Frame_Dec_xx"), "3 Decode 2 Tone Frequency");
+    Reactivate();
+    EXPECT_EQ(Since_Mark(), Changes{});
+    EXPECT_EQ(Row_Text("MSF_Decode", 2), "3||1.Alert||D-C|2.Transpond|16|A-B|0.None|0|A-B|0.None|0");
+}
+
+// What a double-click hid goes to the radio or into a file only once it shows again.
+TEST_F(Signalling_Region, A_Code_Hidden_By_A_Double_Click_Shows_Again_Before_It_Is_Sent_Or_Saved) {
+    const Action write = [this] {
+        Click("Command_write");
+        Wait();
+    };
+    const Action save = [this] { Click("Command_save"); };
+    const Action save_signalling = [this] {
+        State.Save_Sig_Req = File_Request{"codes.sig"};
+        Wait(500ms);
+    };
+    const struct {
+        const char* editor;
+        const char* grid;
+        QString shown;
+        Action command;
+    } cases[] = {
+        {Window::Two_Tone, "MSF_Decode", "3||0.None||A-B|0.None|0|A-B|0.None|0|A-B|0.None|0", write},
+        {Window::Two_Tone, "MSF_Decode", "3||0.None||A-B|0.None|0|A-B|0.None|0|A-B|0.None|0", save},
+        {Window::Five_Tone, "MSF_Encode", "3|12345|6789A|BCDEF|ZVEI1", write},
+        {Window::Five_Tone, "MSF_Encode", "3|12345|6789A|BCDEF|ZVEI1", save},
+        {Window::Five_Tone, "MSF_Encode", "3|12345|6789A|BCDEF|ZVEI1", save_signalling},
+    };
+    Start();
+    Edata[738] = Row_With({12, 7, 17}, 0);
+    Edata[594] = Row_With({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 3});
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        const auto& test = cases[index];
+        SCOPED_TRACE(index);
+        Open(test.editor);
+        Click_Tab(1);
+        ASSERT_EQ(Row_Text(test.grid, 2), test.shown);
+        Double_Click(test.grid, 2, 0);
+        ASSERT_EQ(Row_Text(test.grid, 2).remove('|'), "3");
+        test.command();
+        Use(test.editor);
+        EXPECT_EQ(Row_Text(test.grid, 2), test.shown);
+        Messages();
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
 }
 
 // Where the middle of a caption's letters falls across the window; blanks around them only move them.
