@@ -35,17 +35,19 @@ bool Passes(const Key_Filter& keys, const QKeyEvent& event, const QString& text)
     return std::ranges::all_of(Characters_Of(event), [&](char32_t key) { return keys(key, text); });
 }
 
-// What an input method enters into a filtered field. QLineEdit would delete a selection at the first
-// letter composed, before any filter is asked, so composing is shown only where nothing is selected.
-// The commit then goes to `control` as keys, one character each, over the range it replaces.
-void Enter_As_Keys(QWidget* control, QLineEdit& field, const QInputMethodEvent& event,
-                   const std::function<void(QInputMethodEvent*)>& compose) {
+// What an input method enters into a field. QLineEdit would delete a selection at the first letter
+// composed, before any filter is asked, so composing is shown only where nothing is selected, and it
+// replaces nothing. A commit then goes in as Qt enters it or, into a filtered field, to `control` as
+// keys, one character each, over the range it replaces.
+void Enter_Input(QWidget* control, QLineEdit& field, QInputMethodEvent& event, bool as_keys,
+                 const std::function<void(QInputMethodEvent*)>& take) {
+    const std::u32string committed = event.commitString().toStdU32String();
+    if (!committed.empty() && !as_keys)
+        return take(&event);
     const bool selected = field.hasSelectedText();
     QInputMethodEvent composing(selected ? QString() : event.preeditString(),
                                 selected ? QList<QInputMethodEvent::Attribute>() : event.attributes());
-    compose(&composing);
-
-    const std::u32string committed = event.commitString().toStdU32String();
+    take(&composing);
     if (committed.empty())
         return;
     const QString before = field.text();
@@ -89,6 +91,21 @@ Key_Filter Only_Keys(const QString& keys) {
     return [keys = keys.toStdU32String()](char32_t key, const QString&) {
         return keys.find(key) != std::u32string::npos;
     };
+}
+
+bool Composition::Admits(const QInputMethodEvent& event) {
+    const QString& composing = event.preeditString();
+    const QString& committed = event.commitString();
+    if (!Withdrawn.isEmpty() && committed == Withdrawn && composing.isEmpty()) {
+        Withdrawn.clear();
+        return false;
+    }
+    if (!composing.isEmpty() || !committed.isEmpty())
+        Withdrawn.clear();
+    else if (!Shown.isEmpty())
+        Withdrawn = Shown;
+    Shown = composing;
+    return true;
 }
 
 Text_Box::Text_Box(const QString& name, int columns) : Columns(columns) {
@@ -144,10 +161,9 @@ void Text_Box::keyPressEvent(QKeyEvent* event) {
 }
 
 void Text_Box::inputMethodEvent(QInputMethodEvent* event) {
-    if (!Keys)
-        return QLineEdit::inputMethodEvent(event);
-    Enter_As_Keys(this, *this, *event,
-                  [this](QInputMethodEvent* composing) { QLineEdit::inputMethodEvent(composing); });
+    if (Composing.Admits(*event))
+        Enter_Input(this, *this, *event, static_cast<bool>(Keys),
+                    [this](QInputMethodEvent* input) { QLineEdit::inputMethodEvent(input); });
 }
 
 Pick_List::Pick_List(const QString& name, const QStringList& items) : Entries(new QStringListModel(this)) {
@@ -238,10 +254,9 @@ void Pick_List::keyPressEvent(QKeyEvent* event) {
 }
 
 void Pick_List::inputMethodEvent(QInputMethodEvent* event) {
-    if (!Keys)
-        return;
-    Enter_As_Keys(this, *lineEdit(), *event,
-                  [this](QInputMethodEvent* composing) { QComboBox::inputMethodEvent(composing); });
+    if (Keys && Composing.Admits(*event))
+        Enter_Input(this, *lineEdit(), *event, true,
+                    [this](QInputMethodEvent* input) { QComboBox::inputMethodEvent(input); });
 }
 
 // A list that shows a text of its own opens wherever it is clicked, not on its arrow alone. It opens

@@ -1,15 +1,21 @@
 // The two controls that values are entered with. Their handlers answer the user only: showing a value
 // from code raises none of them.
 //
+// Only what an input method commits is entered, in every box, filtered or not. Composing touches
+// neither the text nor the selection, so it is shown only where nothing is selected, and a composition
+// that ends with no commit (Escape) leaves the box as it was before it began. One input method still
+// commits such a composition at the next focus change: a commit that repeats the composition withdrawn
+// last, with none shown since, is dropped. A composition still shown when the focus moves is committed
+// then, and goes in.
+//
 // Every road into a filtered text is a key. A typed key and each character that an input method
 // commits go through the same filter, one whole character (code point) at a time, against the text as
 // the characters before it left it:
-//  - composing touches neither the text nor the selection; only its commit is entered;
 //  - a commit that replaces a range is the same keys typed over that range selected, and a commit
 //    that the filter refuses whole leaves the text and the selection as they were;
 //  - Backspace is a character; a key that brings no character (Delete, the arrows, a shortcut) passes.
 // Pasting passes unasked: the leave of the box judges what was pasted. Without a filter a box takes
-// composing and commits as Qt shows them.
+// commits as Qt enters them.
 //
 // What is typed is not lost: a redraw while the user is typing into a box (a read or a file that ends
 // under it) leaves the typed text in place, and the leave checks and stores it over what the redraw
@@ -21,6 +27,7 @@
 
 #include "platform/devices.h"
 
+class QInputMethodEvent;
 class QStringListModel;
 
 namespace zarvo {
@@ -31,6 +38,17 @@ using Key_Filter = std::function<bool(char32_t key, const QString& text)>;
 inline constexpr char32_t Backspace = U'\b';
 
 Key_Filter Only_Keys(const QString& keys);
+
+// What an input method has shown in a box, so that the commit of a composition it withdrew is known.
+class Composition {
+public:
+    // False for a commit that repeats the composition withdrawn last, with none shown since.
+    bool Admits(const QInputMethodEvent& event);
+
+private:
+    QString Shown;      // until it is committed or withdrawn
+    QString Withdrawn;  // until a composition is shown or a commit comes
+};
 
 class Text_Box final : public QLineEdit {
 public:
@@ -60,6 +78,7 @@ private:
     void Handle(const Action& handler);
 
     int Columns;
+    Composition Composing;
     QString Shown;
     bool Typed = false;    // by the user since it was last drawn
     bool Redrawn = false;  // drawn anew under what was typed
@@ -102,6 +121,7 @@ private:
     QStringListModel* Entries;
     int Text_Width = 0;
     Key_Filter Keys;
+    Composition Composing;
 };
 
 }  // namespace zarvo

@@ -58,6 +58,7 @@ Grid::Grid(const Names& names, const QString& format, int rows)
     setRowCount(rows);
     setColumnCount(static_cast<int>(headings.size()));
     Least_Widths.resize(headings.size());
+    Drawn.resize(static_cast<std::size_t>(rows) * headings.size());
     for (int column = 0; column < columnCount(); ++column) {
         const bool centred = headings[column].startsWith('^');
         auto* heading = new QTableWidgetItem(headings[column].mid(centred ? 1 : 0));
@@ -101,12 +102,17 @@ QString Grid::Cell_Text(Cell cell) const {
 }
 
 void Grid::Set_Text(Cell cell, const QString& text) {
+    ++Drawn[static_cast<std::size_t>(cell.row * columnCount() + cell.column)];
     if (text == Cell_Text(cell))
         return;
     // A list kept over a redrawn record would let the next key write into it.
     if (!Picking && Is_Untyped_List())
         Drop_Editor();
     Show_For_Now(cell, text);
+}
+
+unsigned Grid::Drawings(Cell cell) const {
+    return Drawn[static_cast<std::size_t>(cell.row * columnCount() + cell.column)];
 }
 
 void Grid::Show_For_Now(Cell cell, const QString& text) {

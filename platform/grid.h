@@ -53,6 +53,9 @@ public:
 
     QString Cell_Text(Cell cell) const;
     void Set_Text(Cell cell, const QString& text);
+    // Counts every Set_Text of the cell, of the text that it shows already too, so that a refusal can
+    // tell whether the cell has been drawn since.
+    unsigned Drawings(Cell cell) const;
     // A text that the data do not hold, shown while its message is open; it is no redraw, though a
     // text box only looked at follows it and the replacement that comes after it, as any text of its cell.
     void Show_For_Now(Cell cell, const QString& text);
@@ -107,6 +110,7 @@ private:
     std::optional<Open_Editor> Editing;
     bool Picking = false;
     std::vector<int> Least_Widths;
+    std::vector<unsigned> Drawn;  // by row, then column
 };
 
 }  // namespace zarvo

@@ -16,8 +16,9 @@ void Show_Refused(Text_Box& box, const QString& refused) {
 void Show_Refused(Grid& grid, Cell cell, const QString& refused) {
     const QString replacement = grid.Cell_Text(cell);
     grid.Show_For_Now(cell, refused);
-    After_Boxes(&grid, [&grid, cell, refused, replacement] {
-        if (grid.Cell_Text(cell) == refused)
+    // A redraw may bring the refused text itself, and then it is what the data hold.
+    After_Boxes(&grid, [&grid, cell, refused, replacement, drawings = grid.Drawings(cell)] {
+        if (grid.Drawings(cell) == drawings && grid.Cell_Text(cell) == refused)
             grid.Show_For_Now(cell, replacement);
     });
 }

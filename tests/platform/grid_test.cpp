@@ -252,6 +252,73 @@ TEST_F(Grid_Editing, An_Editor_Opened_On_A_Refused_Text_Follows_Its_Replacement)
     }
 }
 
+// A read that ends while a refusal's message is open draws what it brought, and that stands once the
+// message is closed, also where the radio brought the very text that was refused.
+TEST_F(Grid_Editing, A_Read_Under_A_Refusal_Stands_Even_With_The_Refused_Text) {
+    const Row fm_before = Row_With({0, 9, 5, 0, 0, 0, 0, 0});
+    const Row fm_held = Row_With({1, 2, 0, 0, 0, 0, 0, 0});
+    const Row channel_before = Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"));
+    const struct {
+        const char* window;
+        Cell cell;
+        const char* typed;
+        Row& radio;  // the record under the cell
+        Row& data;
+        Row before;  // in the data
+        Row held;    // in the radio, out of the range that typing is held to
+        const char* shown;
+    } cases[] = {
+        {Window::FM,
+         {0, 1},
+         "120.00000",
+         FM_Rec(Cable.Radio.Memory, 0),
+         FM_Rec(Edata, 0),
+         fm_before,
+         fm_held,
+         "120.00000"},
+        {Window::FM,
+         {0, 1},
+         "120",
+         FM_Rec(Cable.Radio.Memory, 0),
+         FM_Rec(Edata, 0),
+         fm_before,
+         fm_held,
+         "120.00000"},
+        {Window::Channels,
+         {3, Column::Rx_Freq},
+         "600.00000",
+         Chann_Rec(Cable.Radio.Memory, 3),
+         Chann_Rec(Edata, 3),
+         channel_before,
+         Row_With(Hex("00 00 00 60 00 00 00 60 9E 02 9E 02 00 00 00 04")),
+         "600.00000"},
+        {Window::Channels,
+         {3, Column::Tx_Freq},
+         "600.00000",
+         Chann_Rec(Cable.Radio.Memory, 3),
+         Chann_Rec(Edata, 3),
+         channel_before,
+         Row_With(Hex("00 00 50 14 00 00 00 60 9E 02 9E 02 00 00 00 04")),
+         "600.00000"},
+    };
+    Start();
+    for (const auto& test : cases) {
+        const std::string name = std::string(test.window) + " " + test.typed;
+        test.data = test.before;
+        test.radio = test.held;
+        Open(test.window);
+        Click("Command_read");
+        Type("MSF_Chann", test.cell.row, test.cell.column, test.typed);
+        Click("MSF_Chann", test.cell.row + 1, 0);
+        Wait();
+        EXPECT_EQ(Cell_Text("MSF_Chann", test.cell.row, test.cell.column), test.shown) << name;
+        EXPECT_EQ(Messages().size(), 2) << name;
+        EXPECT_EQ(Cell_Text("MSF_Chann", test.cell.row, test.cell.column), test.shown) << name;
+        EXPECT_EQ(test.data, test.held) << name;
+        Windows().Unload(Windows().Names());
+    }
+}
+
 // The factory's channels leave the grid resting on the last channel's number, whatever was open.
 TEST_F(Grid_Editing, Default_Rests_The_Channel_Grid_On_The_Last_Number_Past_An_Open_List) {
     Start();

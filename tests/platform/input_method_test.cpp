@@ -4,6 +4,7 @@
 
 #include "editors/channels/channel_columns.h"
 #include "model/channels.h"
+#include "model/fm.h"
 #include "tests/support/app_test.h"
 
 namespace zarvo {
@@ -54,7 +55,8 @@ TEST_F(Input_Method, Commits_Pass_The_Same_Filters_As_Keys) {
 
 // A Chinese input method composes letters first. In a filtered box neither the text nor what is
 // selected in it may change until the commit, which then goes in as the same keys typed over the
-// selection, or over the range that the commit replaces; a box without a filter takes it as Qt does.
+// selection, or over the range that the commit replaces; a box without a filter takes the commit as Qt
+// does.
 TEST_F(Input_Method, Composing_Changes_Nothing_That_The_Same_Keys_Would_Not) {
     const QStringList pinyin{"z", "zh", "zhong"};
     const auto Select_All = [this] {
@@ -128,6 +130,97 @@ TEST_F(Input_Method, Composing_Changes_Nothing_That_The_Same_Keys_Would_Not) {
         }
         Windows().Unload(Windows().Names());
         Messages();
+    }
+}
+
+// One input method withdraws a composition on Escape and commits it all the same at the next focus
+// change. A composition that ends with no commit leaves the box as it was, with its selection and its
+// cursor, and a commit that repeats it with no composition shown since is dropped, whether the box
+// filters what it takes or not. A composition still shown when the focus moves goes in.
+TEST_F(Input_Method, A_Withdrawn_Composition_Never_Arrives) {
+    const auto Select_All = [this] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        Settle();
+    };
+    const auto To_Cell = [this](int row, int column) {
+        return [=, this] { Click("MSF_Chann", row, column); };
+    };
+    const auto To = [this](const char* control) { return [=, this] { Click(control); }; };
+    const Said stored{"Operate prompt|Complete storing  parameter."};
+    const struct {
+        Box box;  // with its text as the case needs it
+        Action leave;
+        bool withdrawn;
+        const char* shown;
+        Said said;  // once the box is left
+    } cases[] = {
+        {{Window::Channels, -1, To_Cell(3, Column::Rx_Freq)}, To_Cell(4, 0), true, "479.95000", {}},
+        {{Window::Channels, -1, To_Cell(3, Column::Tx_Freq)}, To_Cell(4, 0), true, "479.95000", {}},
+        {{Window::Channels, -1, To_Cell(3, Column::Name)}, To_Cell(4, 0), true, "ABC", {}},
+        {{Window::FM, -1, To_Cell(0, 1)}, To_Cell(1, 0), true, "95.00000", {}},
+        {{Window::Options, -1,
+          [this] {
+              Type("Text_ANI", "8D8D8");
+              Click("Text_PON_MSG_U");
+              Click("Text_ANI");
+              Press(Qt::Key_End);
+          }},
+         To("Text_PON_MSG_U"),
+         true,
+         "8D8D8",
+         {}},
+        {{Window::Channels, -1,
+          [&] {
+              Choose("save");
+              Use(Window::Save_Data);
+              Type("Text1", "fleet.dat");
+              Select_All();
+          }},
+         To("Command_enter"),
+         true,
+         "fleet.dat",
+         stored},
+        {{Window::Alignment, -1,
+          [&] {
+              Click("Text_Freq_L_1");
+              Select_All();
+          }},
+         To("Text_Freq_H_1"),
+         true,
+         " 400",
+         {}},
+        {{Window::Channels, -1, To_Cell(3, Column::Rx_Freq)},
+         To_Cell(4, 0),
+         false,
+         "中",
+         {"Operate prompt|Over the range of receive frequency ."}},
+    };
+    Start();
+    for (const auto& test : cases) {
+        Chann_Rec(Edata, 3) = Row_With(Hex("00 50 99 47 00 50 99 47 9E 02 9E 02 00 00 00 04"));
+        std::ranges::copy(Hex("41 42 43"), Chann_Name(Edata, 3).begin());
+        FM_Rec(Edata, 0) = Row_With({0, 9, 5, 0, 0, 0, 0, 0});
+        Reach(test.box);
+        const auto& box = Find<QLineEdit>(Focus_Name());
+        const QString selected = box.selectedText();
+        const int cursor = box.cursorPosition();
+        const std::string name = box.objectName().toStdString() + (test.withdrawn ? " withdrawn" : " shown");
+        Mark();
+        const Adj_Table adjusted = State.Adj_Data;
+
+        Compose(test.withdrawn ? QStringList{"中", ""} : QStringList{"中"}, "中");
+        EXPECT_EQ(box.text(), test.shown) << name;
+        if (test.withdrawn) {
+            EXPECT_EQ(box.selectedText(), selected) << name;
+            EXPECT_EQ(box.cursorPosition(), cursor) << name;
+        }
+        test.leave();
+        EXPECT_EQ(Messages(), test.said) << name;
+        if (test.withdrawn) {
+            EXPECT_EQ(Since_Mark(), Changes{}) << name;
+            EXPECT_EQ(State.Adj_Data, adjusted) << name;
+        }
+        Windows().Unload(Windows().Names());
     }
 }
 
