@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -65,8 +66,11 @@ Form_setup::Form_setup(const Desk& desk, Identification& identification)
     Lay_Out(*this, Frame("Frame1", Say({"端口设置", "Port Setup"}), table), [this, &desk, &identification] {
         State.Comm_Port = Ports->checkedId();
         desk.status_bar.Clear_Radio();
-        if (identification.Ident_Restart())
-            Unload();
+        // A failed port leaves the dialog open, so that the user can pick another or cancel.
+        identification.Ident_Restart([dialog = QPointer(this)] {
+            if (dialog)
+                dialog->Unload();
+        });
     });
 }
 

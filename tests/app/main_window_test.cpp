@@ -9,6 +9,7 @@
 #include "editors/channels/channel_columns.h"
 #include "model/channels.h"
 #include "model/fm.h"
+#include "model/radio_model.h"
 #include "model/tone2.h"
 #include "model/tone5.h"
 #include "tests/support/app_test.h"
@@ -209,6 +210,46 @@ TEST_F(Main_Window, The_Port_Dialog_Works_While_An_Identification_Holds_The_Old_
     EXPECT_FALSE(Is_Open(Window::Port_Setup));
     EXPECT_EQ(Cable.Opened, (std::vector{8, 12}));
     EXPECT_EQ(Panel(2), "KORVAN");
+}
+
+// The first OK begins the opening on COM8, a byte every 10 ms from 15 ms on; the second comes before it,
+// while it goes out, or just after it. The dialog answers with the second port's own result, and the
+// opening already begun leaves whole. The radio is on COM12.
+TEST_F(Main_Window, The_Port_Dialog_Stays_Open_Exactly_When_Its_Port_Fails_Whenever_OK_Comes) {
+    const Packet opening(Prog_Head.begin(), Prog_Head.end());
+    Start();
+    Cable.Ports = {8, 12};
+    Cable.Tamper = [this](int, Packet& answer) {
+        if (Cable.Opened.back() == 8)
+            answer.clear();
+    };
+    Use(Window::Port_Setup);
+    for (const Duration delay : {0ms, 40ms, 85ms}) {
+        for (const int port : {3, 12}) {
+            SCOPED_TRACE(testing::Message() << "COM" << port << " after " << delay.count() << " ms");
+            const bool fails = port == 3;
+            Cable.Sent.clear();
+            Choose("proc_setup");
+            Click("Option8");
+            Click("Command_ok");
+            Wait(delay);
+
+            Choose("proc_setup");
+            Click(QString("Option%1").arg(port));
+            Click("Command_ok");
+            Wait(1s);
+            EXPECT_EQ(Messages(), fails ? Said{"Operate Prompt|Communication Port Open Error ！"} : Said{});
+            EXPECT_EQ(Is_Open(Window::Port_Setup), fails);
+            EXPECT_EQ(State.Comm_Port, port);
+            EXPECT_EQ(Panel(2), fails ? "" : "KORVAN");
+            Packet openings;
+            for (int whole = (delay > 0ms) + !fails; whole > 0; --whole)
+                openings.insert(openings.end(), opening.begin(), opening.end());
+            EXPECT_EQ(Cable.Sent_Bytes(), openings);
+            Windows().Unload(Windows().Names());
+            Settle();
+        }
+    }
 }
 
 TEST_F(Main_Window, The_Two_Dialogs_That_No_Command_Reaches) {
