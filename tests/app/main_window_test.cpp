@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "app/dialogs.h"
 #include "editors/channels/channel_columns.h"
@@ -250,6 +252,48 @@ TEST_F(Main_Window, The_Port_Dialog_Stays_Open_Exactly_When_Its_Port_Fails_Whene
             Settle();
         }
     }
+}
+
+// The device behind each port shows whole where its button has room, and is cut in the middle where it
+// has not, so that the folder's start and the device's own name both show. An "&" in a path is no shortcut.
+TEST_F(Main_Window, The_Port_Dialog_Shows_Each_Device_Whole_Or_Cut_In_The_Middle_To_Its_Room) {
+    const QByteArray ports = qgetenv("ZARVO_PORT_DIR");
+    const QString folders[] = {"/a&b", "/" + QString(30, 'm'), "/" + QString(120, 'l') + "&"};
+    Start();
+    Messages();  // a small screen's advice
+    Use(Window::Port_Setup);
+    std::set<bool> seen;
+    for (const QString& folder : folders) {
+        qputenv("ZARVO_PORT_DIR", folder.toUtf8());
+        Choose("proc_setup");
+        for (int number = 1; number <= Port_Count; ++number) {
+            const auto& option = Find<QRadioButton>(QString("Option%1").arg(number));
+            const QString com = QString("COM%1").arg(number);
+            const QString whole = QString("%1  (%2/%1)").arg(com, folder);
+            const QString caption = QString(option.text()).replace("&&", "&");
+            SCOPED_TRACE(caption.toStdString());
+            QStyleOptionButton look;
+            look.initFrom(&option);
+            look.text = option.text();
+            const int room =
+                option.style()->subElementRect(QStyle::SE_RadioButtonContents, &look, &option).width();
+            const bool fits = option.fontMetrics().horizontalAdvance(whole) <= room;
+            seen.insert(fits);
+
+            EXPECT_EQ(option.text(), QString(caption).replace('&', "&&"));
+            if (fits) {
+                EXPECT_EQ(caption, whole);
+            } else {
+                EXPECT_TRUE(caption.startsWith(whole.left(com.size() + 5)));
+                EXPECT_TRUE(caption.contains(QChar(0x2026)) && caption.endsWith("/" + com + ")"));
+                EXPECT_LE(option.fontMetrics().horizontalAdvance(caption), room);
+            }
+        }
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
+    qputenv("ZARVO_PORT_DIR", ports);
+    EXPECT_EQ(seen, (std::set{false, true}));
 }
 
 TEST_F(Main_Window, The_Two_Dialogs_That_No_Command_Reaches) {
