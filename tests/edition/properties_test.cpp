@@ -148,9 +148,8 @@ TEST_F(Property, Every_Page_Fits_Its_Window_In_Both_Languages_And_Editions) {
     }
 }
 
-// On a small screen some windows need more room than their share of the main window, and the port
-// dialog's room for its device names depends on the screen too. They stay where they are placed: centred
-// across the main window, and the port dialog 33 pixels above its middle.
+// On a small screen some windows need more room than their share of the main window. They stay where they
+// are placed: centred across the main window, and the port dialog 33 pixels above its middle.
 TEST_F(Property, A_Window_Widened_By_Its_Content_Stays_Centred) {
     const std::pair<const char*, int> windows[] = {
         {Window::Port_Setup, -33}, {Window::Channels, 0},  {Window::Options, 0}, {Window::Dtmf, 0},
