@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -31,11 +32,45 @@ void Lay_Out(Form& dialog, QWidget* content, const Action& confirm) {
     dialog.layout()->setSpacing(12);
 }
 
-QString Port_Caption(int number, const QFontMetrics& font) {
-    const QString com = QString("COM%1").arg(number);
-    const QString device = font.elidedText(Port_Device(number), Qt::ElideLeft, 11 * font.height());
-    return device == com ? com : QString("%1  (%2)").arg(com, device);
-}
+// A port's button names the device behind it as well: whole where the button has room, else cut in the
+// middle, so that both the folder and the device's own name show. The path is shown as it is: an "&" in it
+// is no shortcut.
+class Port_Option final : public QRadioButton {
+public:
+    explicit Port_Option(int number) : Com(QString("COM%1").arg(number)), Device(Port_Device(number)) {
+        setObjectName(QString("Option%1").arg(number));
+        // A long path widens neither the button nor the dialog: it is cut instead.
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+        Show_Caption(Device);
+    }
+
+    QSize sizeHint() const override { return Hint_For(Caption(Device)); }
+    QSize minimumSizeHint() const override { return Hint_For(Caption(Ellipsis)); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QRadioButton::resizeEvent(event);
+        const int room = width() - Hint_For(Caption({})).width();
+        Show_Caption(fontMetrics().elidedText(Device, Qt::ElideMiddle, std::max(room, 0)));
+    }
+
+private:
+    static constexpr QChar Ellipsis{0x2026};
+
+    QString Caption(const QString& device) const {
+        return Device == Com ? Com : QString("%1  (%2)").arg(Com, device);
+    }
+    void Show_Caption(const QString& device) { setText(Caption(device).replace('&', "&&")); }
+    // What the button needs for the caption: the text, its indicator and their margins.
+    QSize Hint_For(const QString& caption) const {
+        const QSize own = QRadioButton::sizeHint();
+        const int own_text = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+        return {own.width() - own_text + fontMetrics().horizontalAdvance(caption), own.height()};
+    }
+
+    QString Com;
+    QString Device;
+};
 
 std::optional<QString> System_Information_Tool() {
     if (auto path = GetKeyValue(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH"))
@@ -55,8 +90,7 @@ Form_setup::Form_setup(const Desk& desk, Identification& identification)
     auto* table = new QGridLayout;
     table->setContentsMargins(16, 8, 16, 8);
     for (int number = 1; number <= Port_Count; ++number) {
-        auto* option = Named<QRadioButton>(QString("Option%1").arg(number));
-        option->setText(Port_Caption(number, fontMetrics()));
+        auto* option = new Port_Option(number);
         option->setChecked(number == State.Comm_Port);
         Ports->addButton(option, number);
         table->addWidget(option, (number - 1) % 6, (number - 1) / 6);
@@ -65,8 +99,11 @@ Form_setup::Form_setup(const Desk& desk, Identification& identification)
     Lay_Out(*this, Frame("Frame1", Say({"端口设置", "Port Setup"}), table), [this, &desk, &identification] {
         State.Comm_Port = Ports->checkedId();
         desk.status_bar.Clear_Radio();
-        if (identification.Ident_Restart())
-            Unload();
+        // A failed port leaves the dialog open, so that the user can pick another or cancel.
+        identification.Ident_Restart([dialog = QPointer(this)] {
+            if (dialog)
+                dialog->Unload();
+        });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "app/identification.h"
 
+#include <utility>
+
 #include "app/exchange.h"
 #include "app/radio_form.h"
 
@@ -11,6 +13,11 @@ Identification::Identification(const Desk& desk)
              {
                  .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
                  .ended = [this](Outcome outcome) { Ended(outcome); },
+                 .opened =
+                     [this] {
+                         if (const Action opened = std::exchange(Opened, {}))
+                             opened();
+                     },
              }) {}
 
 void Identification::Port_Probe() {
@@ -22,12 +29,14 @@ void Identification::Port_Probe() {
     Main.state.Comm_Port = number;
 }
 
-bool Identification::Ident_Restart() {
-    return Engine.Start(Identify_Plan());
+void Identification::Ident_Restart(Action opened) {
+    Opened = std::move(opened);
+    Engine.Start(Identify_Plan());
 }
 
-bool Identification::Ident_Restart_Held() {
-    return Engine.Start_Held(Identify_Plan());
+void Identification::Ident_Restart_Held() {
+    Opened = {};
+    Engine.Start_Held(Identify_Plan());
 }
 
 void Identification::Ident_Release() {
@@ -35,6 +44,7 @@ void Identification::Ident_Release() {
 }
 
 void Identification::Ended(Outcome outcome) {
+    Opened = {};
     if (outcome == Outcome::Port_Error)
         Msg_Box(&Main.windows, Port_Open_Error, Main.state.Lang_Chn);
     else if (outcome == Outcome::No_Answer)

@@ -13,10 +13,12 @@ public:
     // Chooses the first of COM8 down to COM1 that opens, or COM1.
     void Port_Probe();
 
-    // Ends a running identification and begins anew on Comm_Port. False if the port did not open.
-    bool Ident_Restart();
+    // Ends a running identification and begins anew on Comm_Port, and runs `opened` once the port has
+    // opened: at once, or after a packet that had begun has gone out whole. A port that does not open
+    // shows its message and runs nothing.
+    void Ident_Restart(Action opened);
     // The same, but the opening sequence waits for Ident_Release.
-    bool Ident_Restart_Held();
+    void Ident_Restart_Held();
     void Ident_Release();
 
 private:
@@ -24,6 +26,7 @@ private:
 
     const Desk& Main;
     Comm_Engine Engine;
+    Action Opened;  // of the last restart, until its port has opened or failed
 };
 
 }  // namespace zarvo

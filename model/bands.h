@@ -26,6 +26,12 @@ struct Band_Limits {
         };
         return in(Vhf_Min, Vhf_Max) || in(Uhf_Min, Uhf_Max);
     }
+
+    // What a refused frequency becomes: the lower limit of band A, or of band B where the radio has no
+    // band A, so that it lies in a band that the radio has.
+    constexpr int Lowest_In_Band() const {
+        return !Is_Band(Vhf_Min, Vhf_Max) && Is_Band(Uhf_Min, Uhf_Max) ? Uhf_Min : Vhf_Min;
+    }
 };
 
 inline constexpr int Band_Type_Count = 7;

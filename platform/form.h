@@ -45,6 +45,8 @@ public:
 protected:
     Form(Shared_State& state, Border border) : State(state), Frame_Style(border) {}
 
+    // The size and place asked for. Where the content needs more room, or the main window has less, the
+    // size changes evenly on both sides, and the window is then kept inside the main window.
     virtual QRect Place(const Workspace& space) const { return space.Centred(space.natural); }
 
     // After the window is shown.

@@ -154,8 +154,12 @@ void Form_Host::Place(Loaded& window) {
     const QSize outer = this->window()->frameSize().boundedTo(screen()->size());
     QRect place = window.form->Place({outer, client, window.frame->sizeHint()});
 
-    // However small the main window is, the whole of a child stays within reach.
+    // A child whose content needs more room than it asked for, or that the main window is too small
+    // for, grows or shrinks evenly on both sides: placed centred, it stays centred. However small the
+    // main window is, the whole of it stays within reach.
+    const QPoint centre = place.center();
     place.setSize(place.size().boundedTo(client).expandedTo(window.frame->minimumSizeHint()));
+    place.moveCenter(centre);
     place.moveLeft(std::max(0, std::min(place.left(), client.width() - place.width())));
     place.moveTop(std::max(0, std::min(place.top(), client.height() - place.height())));
     window.frame->setGeometry(place);

@@ -69,6 +69,8 @@ bool Comm_Engine::Attempt() {
     Rx_Data.clear();
     Rx_Buf.clear();
     Send_Start({Prog_Head.begin(), Prog_Head.end()});
+    if (Events.opened)
+        Events.opened();
     return true;
 }
 

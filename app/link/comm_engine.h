@@ -29,6 +29,8 @@ struct Comm_Events {
     std::function<void(Progress)> progressed;
     // By then the port is closed, and a complete read is in the plan's memory.
     std::function<void(Outcome)> ended;
+    // The port of an attempt opened, and its opening sequence is on its way.
+    std::function<void()> opened;
     // In a write, after `identified`: whether what it sends may go to that radio.
     std::function<bool(const Outgoing& rows)> may_send;
 };

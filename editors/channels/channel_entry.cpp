@@ -23,7 +23,7 @@ bool Store_Freq(std::span<Byte> bcd, const Freq_Entry& entry, const Band_Limits&
     const bool lenient = entry.by == Confirmed_By::Leaving && std::floor(mhz) == limits.Vhf_Max;
     const bool in_range = limits.Hold(lenient ? limits.Vhf_Max : mhz);
 
-    Hertz frequency = Mhz2Hertz(in_range ? mhz : limits.Vhf_Min);
+    Hertz frequency = Mhz2Hertz(in_range ? mhz : limits.Lowest_In_Band());
     if (entry.by == Confirmed_By::Enter)
         frequency -= frequency % Freq_Unit;
     Cov_Freq2Dat(Freq_Text(frequency), bcd);

@@ -21,7 +21,8 @@ struct Freq_Entry {
 };
 
 // These give back the message that the entry calls for, if any. A frequency out of range becomes the
-// lower VHF limit. A blank RX frequency deletes the channel, a blank TX frequency makes it receive-only.
+// lower limit of a band that the radio has. A blank RX frequency deletes the channel, a blank TX frequency
+// makes it receive-only.
 std::optional<Message> Enter_Rx_Freq(Image& image, int channel, const Freq_Entry& entry,
                                      const Band_Limits& limits);
 std::optional<Message> Enter_Tx_Freq(Row& record, const Freq_Entry& entry, const Band_Limits& limits);

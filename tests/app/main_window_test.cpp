@@ -4,11 +4,14 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "app/dialogs.h"
 #include "editors/channels/channel_columns.h"
 #include "model/channels.h"
 #include "model/fm.h"
+#include "model/radio_model.h"
 #include "model/tone2.h"
 #include "model/tone5.h"
 #include "tests/support/app_test.h"
@@ -209,6 +212,88 @@ TEST_F(Main_Window, The_Port_Dialog_Works_While_An_Identification_Holds_The_Old_
     EXPECT_FALSE(Is_Open(Window::Port_Setup));
     EXPECT_EQ(Cable.Opened, (std::vector{8, 12}));
     EXPECT_EQ(Panel(2), "KORVAN");
+}
+
+// The first OK begins the opening on COM8, a byte every 10 ms from 15 ms on; the second comes before it,
+// while it goes out, or just after it. The dialog answers with the second port's own result, and the
+// opening already begun leaves whole. The radio is on COM12.
+TEST_F(Main_Window, The_Port_Dialog_Stays_Open_Exactly_When_Its_Port_Fails_Whenever_OK_Comes) {
+    const Packet opening(Prog_Head.begin(), Prog_Head.end());
+    Start();
+    Cable.Ports = {8, 12};
+    Cable.Tamper = [this](int, Packet& answer) {
+        if (Cable.Opened.back() == 8)
+            answer.clear();
+    };
+    Use(Window::Port_Setup);
+    for (const Duration delay : {0ms, 40ms, 85ms}) {
+        for (const int port : {3, 12}) {
+            SCOPED_TRACE(testing::Message() << "COM" << port << " after " << delay.count() << " ms");
+            const bool fails = port == 3;
+            Cable.Sent.clear();
+            Choose("proc_setup");
+            Click("Option8");
+            Click("Command_ok");
+            Wait(delay);
+
+            Choose("proc_setup");
+            Click(QString("Option%1").arg(port));
+            Click("Command_ok");
+            Wait(1s);
+            EXPECT_EQ(Messages(), fails ? Said{"Operate Prompt|Communication Port Open Error ！"} : Said{});
+            EXPECT_EQ(Is_Open(Window::Port_Setup), fails);
+            EXPECT_EQ(State.Comm_Port, port);
+            EXPECT_EQ(Panel(2), fails ? "" : "KORVAN");
+            Packet openings;
+            for (int whole = (delay > 0ms) + !fails; whole > 0; --whole)
+                openings.insert(openings.end(), opening.begin(), opening.end());
+            EXPECT_EQ(Cable.Sent_Bytes(), openings);
+            Windows().Unload(Windows().Names());
+            Settle();
+        }
+    }
+}
+
+// The device behind each port shows whole where its button has room, and is cut in the middle where it
+// has not, so that the folder's start and the device's own name both show. An "&" in a path is no shortcut.
+TEST_F(Main_Window, The_Port_Dialog_Shows_Each_Device_Whole_Or_Cut_In_The_Middle_To_Its_Room) {
+    const QByteArray ports = qgetenv("ZARVO_PORT_DIR");
+    const QString folders[] = {"/a&b", "/" + QString(30, 'm'), "/" + QString(120, 'l') + "&"};
+    Start();
+    Messages();  // a small screen's advice
+    Use(Window::Port_Setup);
+    std::set<bool> seen;
+    for (const QString& folder : folders) {
+        qputenv("ZARVO_PORT_DIR", folder.toUtf8());
+        Choose("proc_setup");
+        for (int number = 1; number <= Port_Count; ++number) {
+            const auto& option = Find<QRadioButton>(QString("Option%1").arg(number));
+            const QString com = QString("COM%1").arg(number);
+            const QString whole = QString("%1  (%2/%1)").arg(com, folder);
+            const QString caption = QString(option.text()).replace("&&", "&");
+            SCOPED_TRACE(caption.toStdString());
+            QStyleOptionButton look;
+            look.initFrom(&option);
+            look.text = option.text();
+            const int room =
+                option.style()->subElementRect(QStyle::SE_RadioButtonContents, &look, &option).width();
+            const bool fits = option.fontMetrics().horizontalAdvance(whole) <= room;
+            seen.insert(fits);
+
+            EXPECT_EQ(option.text(), QString(caption).replace('&', "&&"));
+            if (fits) {
+                EXPECT_EQ(caption, whole);
+            } else {
+                EXPECT_TRUE(caption.startsWith(whole.left(com.size() + 5)));
+                EXPECT_TRUE(caption.contains(QChar(0x2026)) && caption.endsWith("/" + com + ")"));
+                EXPECT_LE(option.fontMetrics().horizontalAdvance(caption), room);
+            }
+        }
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
+    qputenv("ZARVO_PORT_DIR", ports);
+    EXPECT_EQ(seen, (std::set{false, true}));
 }
 
 TEST_F(Main_Window, The_Two_Dialogs_That_No_Command_Reaches) {

@@ -148,5 +148,28 @@ TEST_F(Property, Every_Page_Fits_Its_Window_In_Both_Languages_And_Editions) {
     }
 }
 
+// On a small screen some windows need more room than their share of the main window. They stay where they
+// are placed: centred across the main window, and the port dialog 33 pixels above its middle.
+TEST_F(Property, A_Window_Widened_By_Its_Content_Stays_Centred) {
+    const std::pair<const char*, int> windows[] = {
+        {Window::Port_Setup, -33}, {Window::Channels, 0},  {Window::Options, 0}, {Window::Dtmf, 0},
+        {Window::Two_Tone, 0},     {Window::Five_Tone, 0}, {Window::FM, 0},      {Window::Alignment, 0},
+    };
+    Start();
+    Messages();  // a small screen's advice
+    for (const auto& [name, above] : windows) {
+        SCOPED_TRACE(name);
+        name == Window::Port_Setup ? Choose("proc_setup") : Open(name);
+        const QRect frame = Windows().Find(name)->parentWidget()->geometry();
+        const QRect client = Windows().viewport()->rect();
+        EXPECT_LE(std::abs(frame.center().x() - client.center().x()), 1);
+        if (frame.height() < client.height()) {
+            EXPECT_LE(std::abs(frame.center().y() - client.center().y() - above), 1);
+        }
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -48,6 +48,10 @@ TEST(Channel_Entry, Frequencies) {
         {true, "420", Leaving, "00 00 00 42 00 00 00 42 9E 02 9E 02", false, Band_Lim[3]},
         {true, "145", Leaving, "00 00 00 40 00 00 56 14 9E 02 9E 02", true, Band_Lim[3]},
         {false, "471.5", Leaving, "00 00 50 14 00 00 15 47 9E 02 9E 02", false, Band_Lim[3]},
+        // A radio that reports no band A.
+        {true, "300", Leaving, "00 00 00 40 00 00 56 14 9E 02 9E 02", true, {0, 0, 400, 480}},
+        {false, "300", Enter, "00 00 50 14 00 00 00 40 9E 02 9E 02", true, {0, 0, 400, 480}},
+        {true, "420", Leaving, "00 00 00 42 00 00 00 42 9E 02 9E 02", false, {0, 0, 400, 480}},
     };
     for (const auto& test : cases) {
         Image image{Repeater};
