@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app/files/number_file.h"
 #include "editors/channels/channel_columns.h"
@@ -250,6 +252,37 @@ TEST_F(Grid_Editing, An_Editor_Opened_On_A_Refused_Text_Follows_Its_Replacement)
         EXPECT_EQ(Since_Mark(), Changes{}) << test.typed;
         EXPECT_EQ(Messages(), Said{}) << test.typed;
     }
+}
+
+// A key typed into the grid itself, with no editor in view, moves the current cell nowhere: neither
+// from a number nor from a cell whose typed text a scroll hid, which it would commit on the way.
+TEST_F(Grid_Editing, A_Key_Typed_Into_The_Grid_Moves_It_Nowhere) {
+    Start();
+    Chann_Rec(Edata, 4) = Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"));
+    Open(Window::Channels);
+    auto& grid = Find<Grid>("MSF_Chann");
+    const auto expect_unmoved = [&](Cell cell, const char* state) {
+        // A search would start afresh with the first of them.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        for (const char* key : {"1", "5", "O", "V", "W", "H"}) {
+            Mark();
+            Keys(key);
+            EXPECT_EQ(grid.currentRow(), cell.row) << state << key;
+            EXPECT_EQ(grid.currentColumn(), cell.column) << state << key;
+            EXPECT_EQ(Since_Mark(), Changes{}) << state << key;
+        }
+    };
+    Click("MSF_Chann", 2, Column::Number);
+    ASSERT_EQ(Focus_Name(), "MSF_Chann");
+    expect_unmoved({2, Column::Number}, "on a number: ");
+
+    Type("MSF_Chann", 1, Column::Rx_Freq, "150");
+    grid.verticalScrollBar()->setValue(1);
+    grid.verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(Find("Text_Edit").isVisible());
+    ASSERT_EQ(Focus_Name(), "MSF_Chann");
+    expect_unmoved({1, Column::Rx_Freq}, "under a hidden text: ");
+    EXPECT_EQ(Text_Of("Text_Edit"), "150");
 }
 
 // The factory's channels leave the grid resting on the last channel's number, whatever was open.
