@@ -222,6 +222,9 @@ QSize Pick_List::minimumSizeHint() const {
 }
 
 void Pick_List::showPopup() {
+    // A click that put the list away, as a redraw beneath a grid's list does, opens nothing to pick from.
+    if (!isVisible())
+        return;
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
     view()->setMinimumWidth(minimumSizeHint().width());

@@ -285,6 +285,71 @@ TEST_F(Grid_Editing, A_Key_Typed_Into_The_Grid_Moves_It_Nowhere) {
     EXPECT_EQ(Text_Of("Text_Edit"), "150");
 }
 
+// A click on a list that an editor behind a whole-radio read still shows over a record that the read
+// replaced brings that editor forward, which draws it again and so puts the list away: nothing drops
+// down to pick from.
+TEST_F(Grid_Editing, A_Click_That_Puts_A_List_Away_Drops_Nothing_Down) {
+    const struct {
+        const char* window;
+        int tab;  // -1 for none
+        const char* grid;
+        Cell cell;
+        const char* list;
+        Row& record;
+        Row before;  // the radio holds zeros there
+    } cases[] = {
+        {Window::Channels,
+         -1,
+         "MSF_Chann",
+         {4, Column::Bandwidth},
+         "Combo_edit",
+         Chann_Rec(Edata, 4),
+         Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"))},
+        {Window::Two_Tone,
+         1,
+         "MSF_Decode",
+         {0, 2},
+         "Combo_Decode",
+         Tone2::Decode_Row(Edata, 0),
+         Row_With({3, 1, 1, 4, 0, 0})},
+        {Window::Five_Tone,
+         1,
+         "MSF_Encode",
+         {2, 4},
+         "Combo_Encode",
+         Tone5::Code_Row(Edata, 2),
+         Row_With({1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 7})},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.window);
+        test.record = Row_With({});
+        Cable.Radio.Memory = Edata;
+        test.record = test.before;
+        Open(test.window);
+        if (test.tab >= 0)
+            Click_Tab(test.tab);
+        Click(test.grid, test.cell.row, test.cell.column);
+        ASSERT_TRUE(Find(test.list).isVisible());
+        Choose("read");
+        Use(Window::Read_Radio);
+        Click("Command_read");
+        Wait();
+        EXPECT_EQ(Messages(), Said{"Operate prompt|Complete reading data from the transceiver."});
+
+        Use(test.window);
+        auto& list = Find<QComboBox>(test.list);
+        ASSERT_TRUE(list.isVisible());
+        Mark();
+        Click(test.list);
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_FALSE(list.view()->isVisible());
+        EXPECT_EQ(Since_Mark(), Changes{});
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
+}
+
 // The factory's channels leave the grid resting on the last channel's number, whatever was open.
 TEST_F(Grid_Editing, Default_Rests_The_Channel_Grid_On_The_Last_Number_Past_An_Open_List) {
     Start();
