@@ -198,12 +198,13 @@ void Pick_List::Allow_Typing(Key_Filter keys) {
 void Pick_List::Use_Text_Field(bool wanted) {
     if (wanted == isEditable())
         return;
-    // Qt deletes the old field a little later, and with its focus proxy it would take our focus along.
-    if (!wanted)
-        lineEdit()->setFocusProxy(nullptr);
     setEditable(wanted);
     if (!wanted)
         return;
+    // The list holds the focus for its field. A field made once the list is in its window comes last in
+    // the window's Tab cycle, and as a stop of its own it would send Shift+Tab there.
+    lineEdit()->setFocusProxy(nullptr);
+    lineEdit()->setFocusPolicy(Qt::NoFocus);
     setCompleter(nullptr);
     lineEdit()->setReadOnly(!Keys);
     lineEdit()->setAttribute(Qt::WA_TransparentForMouseEvents, !Keys);

@@ -1,0 +1,95 @@
+// Every command within reach of the keyboard alone.
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/dialogs.h"
+#include "editors/alignment/adj_files.h"
+#include "editors/options/option_files.h"
+#include "editors/signalling/signal_files.h"
+#include "tests/support/app_test.h"
+
+namespace zarvo {
+namespace {
+
+class Keyboard : public App_Test {
+protected:
+    // The controls that the key visits from the focused one until it comes back there.
+    QStringList Cycle(Qt::Key key) {
+        const QWidget* start = QApplication::focusWidget();
+        QStringList visited{Focus_Name()};
+        for (int step = 0; step < 100; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            Settle();
+            if (QApplication::focusWidget() == start)
+                return visited;
+            visited << Focus_Name();
+        }
+        return visited << "...";
+    }
+};
+
+// Each window opens with a control focused, and Shift+Tab walks its Tab cycle backwards, all of it.
+TEST_F(Keyboard, Every_Window_Opens_On_A_Control_And_Shift_Tab_Walks_Its_Tab_Cycle_Backwards) {
+    const auto file_dialog = [this](const char* name, Form_Host::Maker (*make)(Shared_State&)) {
+        return [this, name, make] { Open(name, make(State)); };
+    };
+    const auto editor = [this](const char* name) { return [this, name] { Open(name); }; };
+    const struct {
+        bool standard;
+        const char* window;
+        std::function<void()> open;
+        const char* focused;
+    } cases[] = {
+        {false, Window::Channels, editor(Window::Channels), "MSF_Chann"},
+        {false, Window::Options, editor(Window::Options), "Text_Freq_a"},
+        {false, Window::Dtmf, editor(Window::Dtmf), "Text_tx_Encode_0"},
+        {false, Window::Two_Tone, editor(Window::Two_Tone), "TabStrip1"},
+        {false, Window::Five_Tone, editor(Window::Five_Tone), "TabStrip1"},
+        {false, Window::FM, editor(Window::FM), "MSF_Chann"},
+        {false, Window::Alignment, editor(Window::Alignment), "Text_Freq_L_0"},
+        {false, Window::Read_Radio, [this] { Choose("Prog_read"); }, "Command_read"},
+        {false, Window::Write_Radio, [this] { Choose("Prog_write"); }, "Command_write"},
+        {false, Window::Port_Setup, [this] { Choose("proc_setup"); }, "Option8"},
+        {false, Window::Band_Type,
+         [this] { Open(Window::Band_Type, [this] { return new Form_type(Main->Lent()); }); }, "Combo_type"},
+        {false, Window::About, [this] { Open(Window::About, [this] { return new frmAbout(Main->Lent()); }); },
+         "cmdOk"},
+        {false, Window::Open_Data, [this] { Choose("File_Open"); }, "Text1"},
+        {false, Window::Save_Data, [this] { Choose("File_saveas"); }, "Text1"},
+        {false, Window::Open_Options, file_dialog(Window::Open_Options, Form_open_menu), "Dir1"},
+        {false, Window::Save_Options, file_dialog(Window::Save_Options, Form_save_menu), "Dir1"},
+        {false, Window::Open_Signalling, file_dialog(Window::Open_Signalling, Form_open_sig), "Dir1"},
+        {false, Window::Save_Signalling, file_dialog(Window::Save_Signalling, Form_save_sig), "Dir1"},
+        {false, Window::Open_Alignment, file_dialog(Window::Open_Alignment, Form_open_adj), "Text1"},
+        {false, Window::Save_Alignment, file_dialog(Window::Save_Alignment, Form_save_adj), "Text1"},
+        {true, Window::Options, editor(Window::Options), "Text_Freq_a"},
+        {true, Window::Alignment, editor(Window::Alignment), "TabStrip1"},
+    };
+    bool started_standard = false;
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.window + std::string(test.standard ? " (standard)" : ""));
+        if (test.standard && !std::exchange(started_standard, true))
+            Start(Standard_Edition());
+        test.open();
+        Use(test.window);
+        ASSERT_TRUE(Is_Open(test.window));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(Focus_Name(), QString(test.focused));
+        EXPECT_TRUE(Windows().Find(test.window)->isAncestorOf(QApplication::focusWidget()));
+
+        const QStringList forward = Cycle(Qt::Key_Tab);
+        QStringList reversed(forward.rbegin(), forward.rend() - 1);
+        reversed.prepend(forward.first());
+        EXPECT_GE(forward.size(), 2);
+        EXPECT_EQ(Cycle(Qt::Key_Backtab), reversed);
+        Windows().Unload(Windows().Names());
+        Settle();
+        EXPECT_EQ(Messages(), Said{});
+    }
+}
+
+}  // namespace
+}  // namespace zarvo
