@@ -1,6 +1,7 @@
 // Every command within reach of the keyboard alone.
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include "app/dialogs.h"
@@ -27,6 +28,12 @@ protected:
             visited << Focus_Name();
         }
         return visited << "...";
+    }
+
+    void Send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, bool held = false) {
+        QKeyEvent event(type, key, modifiers, {}, held);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        Settle();
     }
 };
 
@@ -89,6 +96,82 @@ TEST_F(Keyboard, Every_Window_Opens_On_A_Control_And_Shift_Tab_Walks_Its_Tab_Cyc
         Settle();
         EXPECT_EQ(Messages(), Said{});
     }
+}
+
+// F10, or Alt alone, opens the menu bar on its first menu, from which the arrows and Enter open a window.
+// Alt pressed along with another key is no such request.
+TEST_F(Keyboard, F10_Or_Alt_Alone_Opens_The_Menu_Bar) {
+    const struct {
+        const char* keys;
+        std::function<void()> press;
+        bool opens;
+    } cases[] = {
+        {"F10", [this] { Send(QEvent::KeyPress, Qt::Key_F10); }, true},
+        {"Alt",
+         [this] {
+             Send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+             Send(QEvent::KeyRelease, Qt::Key_Alt);
+         },
+         true},
+        {"Alt with D",
+         [this] {
+             Send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+             Send(QEvent::KeyPress, Qt::Key_D, Qt::AltModifier);
+             Send(QEvent::KeyRelease, Qt::Key_Alt);
+         },
+         false},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.keys);
+        Open(Window::Channels);
+        test.press();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(menu != nullptr, test.opens);
+        if (menu) {
+            EXPECT_EQ(menu->objectName(), "File");
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+                QTest::keyClick(menu, key);
+            Settle();
+            EXPECT_TRUE(Is_Open(Window::Open_Data));
+        }
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
+}
+
+// Enter on a focused button presses it, in an editor and in a window of its own, and pressing it once is
+// what a held key does.
+TEST_F(Keyboard, Enter_Presses_The_Focused_Button_Once) {
+    const struct {
+        const char* window;
+        std::function<void()> open;
+        const char* button;
+    } cases[] = {
+        {Window::FM, [this] { Open(Window::FM); }, "Command_close"},
+        {Window::Port_Setup, [this] { Choose("proc_setup"); }, "Command1"},
+        {Window::Open_Data, [this] { Choose("File_Open"); }, "Command_close"},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.window);
+        test.open();
+        Use(test.window);
+        Find(test.button).setFocus();
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(Is_Open(test.window));
+    }
+
+    Choose("Prog_read");
+    Use(Window::Read_Radio);
+    Find("Command_read").setFocus();
+    Send(QEvent::KeyPress, Qt::Key_Enter);
+    Send(QEvent::KeyPress, Qt::Key_Enter, {}, /*held=*/true);
+    EXPECT_EQ(Text_Of("Label_tr_count"), "Connecting with transceiver. ");
+    EXPECT_EQ(Messages(), Said{});
+    Click("Command_Cancel");
+    Wait();
+    Messages();
 }
 
 }  // namespace
