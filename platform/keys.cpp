@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace zarvo {
@@ -20,46 +19,35 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress: {
-                const auto& key = static_cast<const QKeyEvent&>(*event);
-                Alt_Alone = key.key() == Qt::Key_Alt && (key.modifiers() & ~Qt::AltModifier) == 0;
-                if (auto* button = qobject_cast<QPushButton*>(watched); button && Is_Enter(key)) {
-                    if (!key.isAutoRepeat())
-                        button->click();
-                    return true;
-                }
-                if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier && Open_Menu_Bar())
-                    return true;
-                break;
-            }
-            case QEvent::KeyRelease:
-                if (static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt &&
-                    std::exchange(Alt_Alone, false))
-                    Open_Menu_Bar();
-                break;
-            case QEvent::MouseButtonPress:
-            case QEvent::WindowDeactivate:
-                Alt_Alone = false;
-                break;
-            default:
-                break;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && Is_Enter(key)) {
+            if (!key.isAutoRepeat())
+                button->click();
+            return true;
+        }
+        if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier &&
+            QApplication::activeWindow() == &Window && !QApplication::activePopupWidget()) {
+            Press_Alt_Alone();
+            return true;
         }
         return false;
     }
 
 private:
-    bool Open_Menu_Bar() {
-        QMenuBar* bar = Window.menuBar();
-        if (QApplication::activeWindow() != &Window || QApplication::activePopupWidget() ||
-            bar->actions().isEmpty())
-            return false;
-        bar->setActiveAction(bar->actions().first());
-        return true;
+    // Qt's menu bar takes the keyboard on Alt alone, and gives it back to the control when it is left.
+    void Press_Alt_Alone() {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &Window;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent alt(type, Qt::Key_Alt, type == QEvent::KeyPress ? Qt::AltModifier : Qt::NoModifier);
+            // Unanswered, as a real key is, so that it goes on to the window that holds the menu bar.
+            alt.ignore();
+            QApplication::sendEvent(focus, &alt);
+        }
     }
 
     QMainWindow& Window;
-    bool Alt_Alone = false;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Every command within reach of the keyboard alone.
 
 #include <QApplication>
-#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "app/dialogs.h"
@@ -98,46 +98,57 @@ TEST_F(Keyboard, Every_Window_Opens_On_A_Control_And_Shift_Tab_Walks_Its_Tab_Cyc
     }
 }
 
-// F10, or Alt alone, opens the menu bar on its first menu, from which the arrows and Enter open a window.
-// Alt pressed along with another key is no such request.
+// F10, or Alt alone, puts the menu bar under the keyboard on its first menu, from which the arrows and
+// Enter open a window, and Escape goes back. Alt pressed along with another key is no such request.
 TEST_F(Keyboard, F10_Or_Alt_Alone_Opens_The_Menu_Bar) {
     const struct {
         const char* keys;
         std::function<void()> press;
         bool opens;
     } cases[] = {
-        {"F10", [this] { Send(QEvent::KeyPress, Qt::Key_F10); }, true},
+        {"F10", [this] { Press(Qt::Key_F10); }, true},
         {"Alt",
-         [this] {
-             Send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-             Send(QEvent::KeyRelease, Qt::Key_Alt);
+         [] {
+             QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
          },
          true},
         {"Alt with D",
-         [this] {
-             Send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-             Send(QEvent::KeyPress, Qt::Key_D, Qt::AltModifier);
-             Send(QEvent::KeyRelease, Qt::Key_Alt);
+         [] {
+             QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
          },
          false},
     };
     Start();
+    const QMenuBar& bar = *Main->menuBar();
     for (const auto& test : cases) {
         SCOPED_TRACE(test.keys);
         Open(Window::Channels);
         test.press();
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_EQ(menu != nullptr, test.opens);
-        if (menu) {
-            EXPECT_EQ(menu->objectName(), "File");
-            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
-                QTest::keyClick(menu, key);
-            Settle();
+        Settle();
+        const bool opened = bar.activeAction() != nullptr;
+        EXPECT_EQ(opened, test.opens);
+        if (opened) {
+            EXPECT_EQ(bar.activeAction()->objectName(), "File");
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+                QWidget* popup = QApplication::activePopupWidget();
+                QTest::keyClick(popup ? popup : QApplication::focusWidget(), key);
+                Settle();
+            }
             EXPECT_TRUE(Is_Open(Window::Open_Data));
         }
         Windows().Unload(Windows().Names());
         Settle();
     }
+
+    // Escape leaves the bar and gives the keyboard back to the control.
+    Open(Window::Channels);
+    Press(Qt::Key_F10);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(bar.activeAction(), nullptr);
+    EXPECT_EQ(Focus_Name(), "MSF_Chann");
 }
 
 // Enter on a focused button presses it, in an editor and in a window of its own, and pressing it once is
