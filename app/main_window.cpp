@@ -11,6 +11,7 @@
 #include "app/dialogs.h"
 #include "app/whole_radio.h"
 #include "app/window_names.h"
+#include "platform/keys.h"
 #include "platform/layout.h"
 
 namespace zarvo {
@@ -49,6 +50,7 @@ MDImain::MDImain(Shared_State& state, Devices& devices, Edition edition)
     setStatusBar(&Main.status_bar);
     Build_Menus();
     Build_Toolbar();
+    Reach_Commands_By_Keys(*this);
 }
 
 MDImain::~MDImain() {

@@ -214,12 +214,13 @@ void Pick_List::Allow_Typing(Key_Filter keys) {
 void Pick_List::Use_Text_Field(bool wanted) {
     if (wanted == isEditable())
         return;
-    // Qt deletes the old field a little later, and with its focus proxy it would take our focus along.
-    if (!wanted)
-        lineEdit()->setFocusProxy(nullptr);
     setEditable(wanted);
     if (!wanted)
         return;
+    // The list holds the focus for its field. A field made once the list is in its window comes last in
+    // the window's Tab cycle, and as a stop of its own it would send Shift+Tab there.
+    lineEdit()->setFocusProxy(nullptr);
+    lineEdit()->setFocusPolicy(Qt::NoFocus);
     setCompleter(nullptr);
     lineEdit()->setReadOnly(!Keys);
     lineEdit()->setAttribute(Qt::WA_TransparentForMouseEvents, !Keys);
@@ -238,6 +239,9 @@ QSize Pick_List::minimumSizeHint() const {
 }
 
 void Pick_List::showPopup() {
+    // A click that put the list away, as a redraw beneath a grid's list does, opens nothing to pick from.
+    if (!isVisible())
+        return;
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
     view()->setMinimumWidth(minimumSizeHint().width());

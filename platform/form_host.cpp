@@ -33,6 +33,19 @@ private:
     std::unique_ptr<Timer> Patience;
 };
 
+// Qt gives a new child window's focus to the first control of its chain even when that one is hidden,
+// which leaves no control focused and the keyboard with nowhere to go.
+void Focus_First_Control(Form* form) {
+    if (const QWidget* focused = form->focusWidget(); focused && focused->isVisible())
+        return;
+    for (QWidget* control = form->nextInFocusChain(); control != form; control = control->nextInFocusChain())
+        if (form->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 }  // namespace
 
 Form_Host::Form_Host() {
@@ -65,6 +78,7 @@ void Form_Host::Load(const QString& name, const Maker& make) {
         setActiveSubWindow(frame);
     }
     form->Form_Load();
+    Focus_First_Control(form);
 }
 
 void Form_Host::Show(const QString& name, const Maker& make) {

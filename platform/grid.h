@@ -83,6 +83,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // The current cell moves only where the user clicks or steps: a typed letter finds no cell.
+    void keyboardSearch(const QString& /*search*/) override {}
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
 

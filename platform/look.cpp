@@ -36,7 +36,25 @@ public:
         // A list drops down with a scroll bar, not as a menu as tall as the screen; buttons carry no picture.
         if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
+        // Alt pressed and released alone puts the menu bar under the keyboard, as on the desktop the
+        // windows were drawn for.
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
         return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    // Fusion marks a menu title only while its menu is down, so that the title under the keyboard, which
+    // the bar holds the focus for, would not show where the arrows and Enter act.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuBarItem && title && (title->state & State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem chosen = *title;
+            chosen.state |= State_Sunken;
+            return QProxyStyle::drawControl(element, &chosen, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& content,

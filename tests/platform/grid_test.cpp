@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app/files/number_file.h"
 #include "editors/channels/channel_columns.h"
@@ -316,6 +318,102 @@ TEST_F(Grid_Editing, A_Read_Under_A_Refusal_Stands_Even_With_The_Refused_Text) {
         EXPECT_EQ(Cell_Text("MSF_Chann", test.cell.row, test.cell.column), test.shown) << name;
         EXPECT_EQ(test.data, test.held) << name;
         Windows().Unload(Windows().Names());
+    }
+}
+
+// A key typed into the grid itself, with no editor in view, moves the current cell nowhere: neither
+// from a number nor from a cell whose typed text a scroll hid, which it would commit on the way.
+TEST_F(Grid_Editing, A_Key_Typed_Into_The_Grid_Moves_It_Nowhere) {
+    Start();
+    Chann_Rec(Edata, 4) = Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"));
+    Open(Window::Channels);
+    auto& grid = Find<Grid>("MSF_Chann");
+    const auto expect_unmoved = [&](Cell cell, const char* state) {
+        // A search would start afresh with the first of them.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        for (const char* key : {"1", "5", "O", "V", "W", "H"}) {
+            Mark();
+            Keys(key);
+            EXPECT_EQ(grid.currentRow(), cell.row) << state << key;
+            EXPECT_EQ(grid.currentColumn(), cell.column) << state << key;
+            EXPECT_EQ(Since_Mark(), Changes{}) << state << key;
+        }
+    };
+    Click("MSF_Chann", 2, Column::Number);
+    ASSERT_EQ(Focus_Name(), "MSF_Chann");
+    expect_unmoved({2, Column::Number}, "on a number: ");
+
+    Type("MSF_Chann", 1, Column::Rx_Freq, "150");
+    grid.verticalScrollBar()->setValue(1);
+    grid.verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(Find("Text_Edit").isVisible());
+    ASSERT_EQ(Focus_Name(), "MSF_Chann");
+    expect_unmoved({1, Column::Rx_Freq}, "under a hidden text: ");
+    EXPECT_EQ(Text_Of("Text_Edit"), "150");
+}
+
+// A click on a list that an editor behind a whole-radio read still shows over a record that the read
+// replaced brings that editor forward, which draws it again and so puts the list away: nothing drops
+// down to pick from.
+TEST_F(Grid_Editing, A_Click_That_Puts_A_List_Away_Drops_Nothing_Down) {
+    const struct {
+        const char* window;
+        int tab;  // -1 for none
+        const char* grid;
+        Cell cell;
+        const char* list;
+        Row& record;
+        Row before;  // the radio holds zeros there
+    } cases[] = {
+        {Window::Channels,
+         -1,
+         "MSF_Chann",
+         {4, Column::Bandwidth},
+         "Combo_edit",
+         Chann_Rec(Edata, 4),
+         Row_With(Hex("00 00 50 14 00 00 56 14 9E 02 9E 02 00 00 00 04"))},
+        {Window::Two_Tone,
+         1,
+         "MSF_Decode",
+         {0, 2},
+         "Combo_Decode",
+         Tone2::Decode_Row(Edata, 0),
+         Row_With({3, 1, 1, 4, 0, 0})},
+        {Window::Five_Tone,
+         1,
+         "MSF_Encode",
+         {2, 4},
+         "Combo_Encode",
+         Tone5::Code_Row(Edata, 2),
+         Row_With({1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 7})},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.window);
+        test.record = Row_With({});
+        Cable.Radio.Memory = Edata;
+        test.record = test.before;
+        Open(test.window);
+        if (test.tab >= 0)
+            Click_Tab(test.tab);
+        Click(test.grid, test.cell.row, test.cell.column);
+        ASSERT_TRUE(Find(test.list).isVisible());
+        Choose("read");
+        Use(Window::Read_Radio);
+        Click("Command_read");
+        Wait();
+        EXPECT_EQ(Messages(), Said{"Operate prompt|Complete reading data from the transceiver."});
+
+        Use(test.window);
+        auto& list = Find<QComboBox>(test.list);
+        ASSERT_TRUE(list.isVisible());
+        Mark();
+        Click(test.list);
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_FALSE(list.view()->isVisible());
+        EXPECT_EQ(Since_Mark(), Changes{});
+        Windows().Unload(Windows().Names());
+        Settle();
     }
 }
 
