@@ -1,6 +1,16 @@
 # A private X screen with a window manager, a simulated radio on COM8, and a user's hands.
 # Controls are found through the spy plug-in, as window/name; all input goes through the X server.
-# The caller sets `build` to the build folder and `scratch` to an empty one.
+# Sourced by a script whose first argument is the build folder; it works in a folder of its own, which
+# goes with everything started there when it ends.
+
+build=$1
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+# The system's D-Bus library keeps a buffer to the end.
+echo leak:libdbus-1.so >leaks
+export LSAN_OPTIONS=suppressions=$scratch/leaks
 
 export ZARVO_PORT_DIR=$scratch/ports XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
 sighted=$scratch/sighted

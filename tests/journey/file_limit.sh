@@ -3,14 +3,7 @@
 # Under a limit on the size of the files it may write, the built program refuses a save that passes
 # it with a message, and goes on with every edit in place.
 set -euo pipefail
-build=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/desktop.sh"
-cd "$scratch"
-
-echo leak:libdbus-1.so >leaks
-export LSAN_OPTIONS=suppressions=$scratch/leaks
 
 start_screen 1024x768
 start_radio

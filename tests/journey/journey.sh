@@ -2,19 +2,11 @@
 # journey.sh BUILD_FOLDER PROGRAM
 # A dealer's day with the built program: identify, read, edit, save, open, write, exit.
 set -euo pipefail
-build=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/desktop.sh"
-cd "$scratch"
 
 # The radio's memory, a row to a line.
 rows_of_radio() { od -An -v -tu1 -w16 radio.bin | awk '{ $1 = $1; print }'; }
 rows_of_file() { tr -d '\r' <"$1" | awk '{ $1 = $2 = $3 = ""; $0 = $0; $1 = $1; print }'; }
-
-# The system's D-Bus library keeps a buffer to the end.
-echo leak:libdbus-1.so >leaks
-export LSAN_OPTIONS=suppressions=$scratch/leaks
 
 start_screen 1024x768
 start_radio
