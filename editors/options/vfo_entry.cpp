@@ -22,6 +22,11 @@ double Near_Lowest(Vfo_Range range) {
     return range.lowest + 0.025;
 }
 
+// Within the last MHz but one, unless the band is only one MHz wide.
+double Near_Highest(Vfo_Range range) {
+    return std::max(range.highest - 1 + 0.625, Near_Lowest(range));
+}
+
 // The band that the first digit names: 1 is VHF, any other UHF.
 Vfo_Band Band_Of(const Row& tuning) {
     return Vfo::Frequency.Of(tuning).front() == 1 ? Vhf : Uhf;
@@ -66,7 +71,7 @@ bool Enter_Vfo_Freq(Row& tuning, const QString& text, Vfo_Range range) {
     if (mhz < range.lowest)
         Store(tuning, Near_Lowest(range));
     else if (mhz > range.highest)
-        Store(tuning, range.highest - 1 + 0.625);
+        Store(tuning, Near_Highest(range));
     else
         Store(tuning, mhz);
     return mhz >= range.lowest && mhz <= range.highest;

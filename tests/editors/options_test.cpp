@@ -101,14 +101,24 @@ TEST(Vfo_Entry, Typed_Frequencies) {
     const struct {
         const char *typed, *stored;
         bool accepted;
+        Vfo_Range range = {130, 179};
     } cases[] = {
-        {"145.005", "145.00500", true},   {"145.00625", "145.00625", true}, {"145.00624", "145.00600", true},
-        {"145.99999", "145.99975", true}, {"179", "179.00000", true},       {"179.001", "178.62500", false},
-        {"435.5", "178.62500", false},    {"129.9", "130.02500", false},    {"", "130.02500", false},
+        {"145.005", "145.00500", true},
+        {"145.00625", "145.00625", true},
+        {"145.00624", "145.00600", true},
+        {"145.99999", "145.99975", true},
+        {"179", "179.00000", true},
+        {"179.001", "178.62500", false},
+        {"435.5", "178.62500", false},
+        {"129.9", "130.02500", false},
+        {"", "130.02500", false},
+        // A band of one MHz takes a frequency from above at its lower end too.
+        {"145", "145.00000", true, {145, 145}},
+        {"146", "145.02500", false, {145, 145}},
     };
     for (const auto& test : cases) {
         Row tuning{};
-        EXPECT_EQ(Enter_Vfo_Freq(tuning, test.typed, {130, 179}), test.accepted) << test.typed;
+        EXPECT_EQ(Enter_Vfo_Freq(tuning, test.typed, test.range), test.accepted) << test.typed;
         EXPECT_EQ(Vfo_Freq_Text(tuning), test.stored);
     }
 }
