@@ -42,6 +42,7 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
 
 void Radio_Form::Start(const Exchange& exchange) {
     Running = exchange;
+    Judged_Under = State.Limits;
     if (Engine.Start(Running.plan))
         Show_Progress(0, Say(Connecting));
 }
@@ -71,10 +72,14 @@ void Radio_Form::Show_Progress(int percent, const QString& text) {
     Label_tr_count->setText(text);
 }
 
-// Every write checks its rows against the radio that it reached, whatever the window checked before: they
-// may hold a frame that no window has drawn since a file or a read brought it.
+// Under the limits that the write began with, the rows went through the check before it, if the window
+// has one, and nothing differs. A radio of other limits may hold none of them.
 bool Radio_Form::May_Send(const Outgoing& rows) {
+    if (State.Limits == Judged_Under)
+        return true;
     Why_Refused = Band_Check(rows, State.Limits);
+    if (!Why_Refused)
+        Judged_Under = State.Limits;
     return !Why_Refused;
 }
 

@@ -55,6 +55,9 @@ private:
 
     Comm_Engine Engine;
     Exchange Running;
+    // What a write sends was judged fit for a radio of these limits: by the check before it, or once it
+    // reached a radio of others.
+    Band_Limits Judged_Under;
     std::optional<Refusal> Why_Refused;
 };
 

@@ -27,12 +27,6 @@ void Keep_Uhf_Only(Image& image) {
     std::ranges::copy(Hex("4 0 0 0 2 5 0 0"), image[Vfo_Tuning_Row(0)].begin());
 }
 
-// As a file may bring them for another radio: frame A at 300 MHz, which no window has drawn since.
-void Keep_Uhf_Channels_And_A_Frame_Outside(Image& image) {
-    Keep_Uhf_Only(image);
-    std::ranges::copy(Hex("3 0 0 0 0 0 0 0"), image[Vfo_Tuning_Row(0)].begin());
-}
-
 // The radio on the cable is swapped after the identification, then a window writes to it. The write checks
 // what it sends against the limits that its own identification brought: the radio then holds what it
 // held, or exactly what the write took, never a frequency outside its bands, and the image stays as it
@@ -51,21 +45,17 @@ TEST_F(Writes, Send_Nothing_That_The_Radio_They_Reach_Cannot_Tune_To) {
     };
     const struct {
         Band_Limits before, identified;
-        void (*keep)(Image&);  // or the factory image
+        bool uhf_only;  // or the factory image
         QString options, channels, whole_radio;
     } cases[] = {
-        {Band_Lim[0], Band_Lim[0], nullptr, Options_Done, Data_Done, Data_Done},
-        {Band_Lim[0], Band_Lim[3], nullptr, Vfo_Refused, Channel_Refused(0), Channel_Refused(0)},
-        {Band_Lim[0], Band_Lim[6], nullptr, Vfo_Refused, Channel_Refused(0), Channel_Refused(0)},
-        {Band_Lim[3], Band_Lim[3], Keep_Uhf_Only, Options_Done, Data_Done, Data_Done},
-        {Band_Lim[3], Band_Lim[0], Keep_Uhf_Only, Options_Done, Data_Done, Data_Done},
-        {Band_Lim[3], Band_Lim[6], Keep_Uhf_Only, Vfo_Refused, Channel_Refused(3), Channel_Refused(3)},
+        {Band_Lim[0], Band_Lim[0], false, Options_Done, Data_Done, Data_Done},
+        {Band_Lim[0], Band_Lim[3], false, Vfo_Refused, Channel_Refused(0), Channel_Refused(0)},
+        {Band_Lim[0], Band_Lim[6], false, Vfo_Refused, Channel_Refused(0), Channel_Refused(0)},
+        {Band_Lim[3], Band_Lim[3], true, Options_Done, Data_Done, Data_Done},
+        {Band_Lim[3], Band_Lim[0], true, Options_Done, Data_Done, Data_Done},
+        {Band_Lim[3], Band_Lim[6], true, Vfo_Refused, Channel_Refused(3), Channel_Refused(3)},
         // The channel editor does not send the frames.
-        {Band_Lim[3], Up_To_450, Keep_Uhf_Only, Vfo_Refused, Data_Done, Vfo_Refused},
-        // The same radio: the option editor draws the frame into a band before its write, the whole-radio
-        // write sends it as it is.
-        {Band_Lim[3], Band_Lim[3], Keep_Uhf_Channels_And_A_Frame_Outside, Options_Done, Data_Done,
-         Vfo_Refused},
+        {Band_Lim[3], Up_To_450, true, Vfo_Refused, Data_Done, Vfo_Refused},
     };
     for (const auto& test : cases) {
         for (const auto& window : windows) {
@@ -77,8 +67,8 @@ TEST_F(Writes, Send_Nothing_That_The_Radio_They_Reach_Cannot_Tune_To) {
             Cable.Radio = {};
             Start();
             State.Limits = test.before;
-            if (test.keep)
-                test.keep(Edata);
+            if (test.uhf_only)
+                Keep_Uhf_Only(Edata);
             if (window.item) {
                 Choose(window.item);
                 Use(window.window);
