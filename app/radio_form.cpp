@@ -16,6 +16,13 @@ constexpr Message Out_Of_Band{
     {"信道 %1 中的接收或发射频率超出频率限制范围",
      "Channel %1that Receiving or transmitting frequency  out of frequency limitation range "}};
 
+template <class Each>
+void For_Every_Window(const Desk& desk, Each each) {
+    for (const QString& name : desk.windows.Names())
+        if (auto* window = dynamic_cast<Radio_Form*>(desk.windows.Find(name)))
+            each(*window);
+}
+
 }  // namespace
 
 Radio_Form::Radio_Form(const Desk& desk, Border border)
@@ -41,6 +48,8 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
 }
 
 void Radio_Form::Start(const Exchange& exchange) {
+    if (exchange.plan.mode == Plan::Write)
+        Show_All_Before_Sending(Main);
     Running = exchange;
     Judged_Under = State.Limits;
     if (Engine.Start(Running.plan))
@@ -152,9 +161,11 @@ void Radio_Form::Report_Failure() {
 
 void Show_Identified(const Desk& desk, const Ident_Reply& radio) {
     desk.status_bar.Show_Radio(radio);
-    for (const QString& name : desk.windows.Names())
-        if (auto* window = dynamic_cast<Radio_Form*>(desk.windows.Find(name)))
-            window->Show_Limits();
+    For_Every_Window(desk, [](Radio_Form& window) { window.Show_Limits(); });
+}
+
+void Show_All_Before_Sending(const Desk& desk) {
+    For_Every_Window(desk, [](Radio_Form& window) { window.Show_Before_Sending(); });
 }
 
 }  // namespace zarvo
