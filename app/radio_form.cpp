@@ -2,6 +2,8 @@
 
 #include <QProgressBar>
 
+#include <utility>
+
 #include "model/channels.h"
 #include "model/options.h"
 #include "platform/layout.h"
@@ -37,6 +39,11 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
               .progressed =
                   [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
               .ended = [this](Outcome outcome) { Ended(outcome); },
+              .opened =
+                  [this] {
+                      if (std::exchange(Opening, false))
+                          Show_Progress(0, Say(Connecting));
+                  },
               .may_send = [this](const Outgoing& rows) { return May_Send(rows); },
           }) {
     ProgressBar1->setValue(0);
@@ -52,8 +59,8 @@ void Radio_Form::Start(const Exchange& exchange) {
         Show_All_Before_Sending(Main);
     Running = exchange;
     Judged_Under = State.Limits;
-    if (Engine.Start(Running.plan))
-        Show_Progress(0, Say(Connecting));
+    Opening = true;
+    Engine.Start(Running.plan);
 }
 
 bool Radio_Form::Refuses(const Message& why) {

@@ -62,6 +62,9 @@ private:
     // What a write sends was judged fit for a radio of these limits: by the check before it, or once it
     // reached a radio of others.
     Band_Limits Judged_Under;
+    // Until the first attempt's port has opened. A start may first wait for a packet of the exchange
+    // before it to go out, and its port may then fail.
+    bool Opening = false;
     std::optional<Refusal> Why_Refused;
 };
 
