@@ -2,6 +2,7 @@
 
 #include "app/files/file_dialog.h"
 #include "app/files/number_file.h"
+#include "app/radio_form.h"
 
 namespace zarvo {
 namespace {
@@ -36,12 +37,18 @@ Form_Host::Maker Form_open_chann(const Desk& desk) {
     return [&desk, open] { return new File_Dialog(desk.state, Open_Kind, open); };
 }
 
+// The windows show what is to be saved while the file is named, and again as it is written, since one
+// may have hidden some of it meanwhile.
 Form_Host::Maker Form_save_chann(const Desk& desk) {
     const auto save = [&desk](File_Dialog& dialog, const QString& path) {
         desk.state.Save_File_Req.reset();
+        Show_All_Before_Sending(desk);
         return Tell_Result(dialog, File_Write(path, File_Form::Dat_File, desk.state.Edata), Saved);
     };
-    return [&desk, save] { return new File_Dialog(desk.state, Save_Kind, save); };
+    return [&desk, save] {
+        Show_All_Before_Sending(desk);
+        return new File_Dialog(desk.state, Save_Kind, save);
+    };
 }
 
 }  // namespace zarvo

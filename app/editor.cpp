@@ -71,11 +71,7 @@ QLayout* Editor::Button_Row() {
         add(Command("Command_Clear", *captions.clear, &Do_Not_Clear, [this] { Command_Clear_Click(); }));
     add(Command("Command_def", captions.factory, Traits.default_waits_for_radio ? &Busy : nullptr,
                 [this] { Command_def_Click(); }));
-    const Action save = [this] {
-        Show_Before_Sending();
-        Command_save_Click();
-    };
-    add(Command("Command_save", captions.save, &Busy, save), Traits.offers_files);
+    add(Command("Command_save", captions.save, &Busy, [this] { Command_save_Click(); }), Traits.offers_files);
     add(Command("Command_open", captions.open, &Busy, [this] { Command_open_Click(); }), Traits.offers_files);
 
     // A click does not take the focus, so that no message about a box can keep it from closing the window.
@@ -94,7 +90,6 @@ QPushButton* Editor::Command(const char* name, Text caption, const Message* guar
 }
 
 void Editor::Command_write_Click() {
-    Show_Before_Sending();
     if (Is_Fit_To_Write())
         Start(Traits.write);
 }

@@ -64,9 +64,6 @@ protected:
     virtual void Load_Default() = 0;
     virtual void Clear() {}
 
-    // Runs first when the memory is to go to the radio or into a file. A window that shows some of
-    // it emptied draws that again, so that nothing goes that it does not show.
-    virtual void Show_Before_Sending() {}
     virtual bool Is_Fit_To_Write() { return true; }
     virtual void Command_open_Click();
     virtual void Command_save_Click();

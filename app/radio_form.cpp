@@ -2,6 +2,8 @@
 
 #include <QProgressBar>
 
+#include <utility>
+
 #include "model/channels.h"
 #include "model/options.h"
 #include "platform/layout.h"
@@ -15,6 +17,13 @@ constexpr Text Fault{"与对讲机通讯故障 ！", "Communication fault."};
 constexpr Message Out_Of_Band{
     {"信道 %1 中的接收或发射频率超出频率限制范围",
      "Channel %1that Receiving or transmitting frequency  out of frequency limitation range "}};
+
+template <class Each>
+void For_Every_Window(const Desk& desk, Each each) {
+    for (const QString& name : desk.windows.Names())
+        if (auto* window = dynamic_cast<Radio_Form*>(desk.windows.Find(name)))
+            each(*window);
+}
 
 }  // namespace
 
@@ -30,6 +39,11 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
               .progressed =
                   [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
               .ended = [this](Outcome outcome) { Ended(outcome); },
+              .opened =
+                  [this] {
+                      if (std::exchange(Opening, false))
+                          Show_Progress(0, Say(Connecting));
+                  },
               .may_send = [this](const Outgoing& rows) { return May_Send(rows); },
           }) {
     ProgressBar1->setValue(0);
@@ -41,10 +55,12 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
 }
 
 void Radio_Form::Start(const Exchange& exchange) {
+    if (exchange.plan.mode == Plan::Write)
+        Show_All_Before_Sending(Main);
     Running = exchange;
     Judged_Under = State.Limits;
-    if (Engine.Start(Running.plan))
-        Show_Progress(0, Say(Connecting));
+    Opening = true;
+    Engine.Start(Running.plan);
 }
 
 bool Radio_Form::Refuses(const Message& why) {
@@ -152,9 +168,11 @@ void Radio_Form::Report_Failure() {
 
 void Show_Identified(const Desk& desk, const Ident_Reply& radio) {
     desk.status_bar.Show_Radio(radio);
-    for (const QString& name : desk.windows.Names())
-        if (auto* window = dynamic_cast<Radio_Form*>(desk.windows.Find(name)))
-            window->Show_Limits();
+    For_Every_Window(desk, [](Radio_Form& window) { window.Show_Limits(); });
+}
+
+void Show_All_Before_Sending(const Desk& desk) {
+    For_Every_Window(desk, [](Radio_Form& window) { window.Show_Before_Sending(); });
 }
 
 }  // namespace zarvo

@@ -16,10 +16,14 @@ public:
     // window shows them at once, also while its own exchange runs, so that what it shows is what its
     // checks use.
     virtual void Show_Limits() {}
+    // The memory is about to go to the radio or into a file. A window that shows some of it emptied
+    // draws that again, so that nothing goes that it does not show.
+    virtual void Show_Before_Sending() {}
 
 protected:
     Radio_Form(const Desk& desk, Border border);
 
+    // A write first lets every open window show what it hid, since it sends what they all hold.
     void Start(const Exchange& exchange);
     bool Is_Exchanging() const { return Engine.Is_Exchanging(); }
 
@@ -58,10 +62,17 @@ private:
     // What a write sends was judged fit for a radio of these limits: by the check before it, or once it
     // reached a radio of others.
     Band_Limits Judged_Under;
+    // Until the first attempt's port has opened. A start may first wait for a packet of the exchange
+    // before it to go out, and its port may then fail.
+    bool Opening = false;
     std::optional<Refusal> Why_Refused;
 };
 
 // Shows the radio in the status bar, and lets every open window show its limits.
 void Show_Identified(const Desk& desk, const Ident_Reply& radio);
+
+// The first step of every write and every save of the memory, whichever window gives the command: each
+// open window draws again what it shows emptied.
+void Show_All_Before_Sending(const Desk& desk);
 
 }  // namespace zarvo

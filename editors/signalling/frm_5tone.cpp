@@ -276,7 +276,7 @@ void frm_5tone::Signal_File_Read(const QString& path) {
 }
 
 void frm_5tone::Signal_File_Write(const QString& path) {
-    Show_Before_Sending();
+    Show_All_Before_Sending(Main);
     Tell_Result(*this, File_Write(path, File_Form::Adj_File, Tone5_Settings_Block.Of(State.Edata)),
                 File_Saved);
 }

@@ -1,12 +1,15 @@
 // What all editors share, each with the differences that are its own.
 
+#include <QApplication>
 #include <QProgressBar>
 
 #include "app/data_dialogs.h"
 #include "editors/options/option_files.h"
 #include "editors/options/vfo_entry.h"
+#include "model/alignment.h"
 #include "model/characters.h"
 #include "model/dtmf.h"
+#include "model/radio_model.h"
 #include "model/tone2.h"
 #include "platform/qt_strings.h"
 #include "tests/support/app_test.h"
@@ -238,6 +241,49 @@ TEST_F(Editor_Frame, Failures_Are_Told_In_Each_Editors_Own_Way) {
         EXPECT_EQ(Cable.Opened.size(), test.attempts);
         EXPECT_EQ(Text_Of("Label_tr_count"), test.label);
         EXPECT_EQ(Panel(2), test.panel);
+        Click("Command_close");
+    }
+}
+
+// Alignment goes out a byte at a time. A radio that answers the last request before it is out ends the read
+// with that request still on its way, and a read started then waits for it before it opens the port. The
+// progress line says nothing of a connection that a port has not made, whether the start waited or not.
+TEST_F(Editor_Frame, A_Start_That_Waits_Says_Connecting_Only_Once_Its_Port_Has_Opened) {
+    // The window that opens first reads the frequency range alone, in one block.
+    const Plan plan =
+        Read_Plan({Adj_Address + Adj::Range * Row_Bytes, std::span(State.Adj_Data).subspan(Adj::Range, 1)});
+    ASSERT_EQ(plan.steps.size(), 1);
+    Sim_Radio copy = Cable.Radio;
+    for (const Byte byte : Prog_Head)
+        copy.Receive(byte);
+    Packet last_reply;
+    for (const Byte byte : Read_Request(plan.steps[0].address))
+        last_reply = copy.Receive(byte);
+    ASSERT_EQ(last_reply.size(), Read_Reply_Bytes);
+
+    Start();
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "waits" : "at once");
+        Open(Window::Alignment);
+        Cable.Answers = 0;
+        // The request follows the identification, a byte every 10 ms from 15 ms on.
+        Cable.Tamper = [&, waits](int number, Packet&) {
+            if (waits && number == 0)
+                Cable.Deliver(last_reply, 30ms);
+        };
+        Click("Command_read");
+        for (int step = 0; step < 10'000 && !QApplication::activeModalWidget(); ++step)
+            Wait(1ms);
+        EXPECT_EQ(Messages(), Said{"Operate Prompt|Complete reading the data from transceiver."});
+        ASSERT_EQ(Cable.Is_Open(), waits);
+
+        Cable.Ports = {};
+        Click("Command_read");
+        Wait(1s);
+        EXPECT_EQ(Messages(), Said{"Operate Prompt|Communication Port Open Error ！"});
+        EXPECT_EQ(Text_Of("Label_tr_count"), "Read optional parameters in gear. ");
+        Cable.Ports = {8};
+        Cable.Tamper = {};
         Click("Command_close");
     }
 }

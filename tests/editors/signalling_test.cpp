@@ -245,6 +245,94 @@ TEST_F(Signalling_Region, A_Code_Hidden_By_A_Double_Click_Shows_Again_Before_It_
     }
 }
 
+// Whichever window sends or saves the memory, every open window first shows again what a double-click
+// hid in it. A save shows it as its dialog opens and again as it writes, since the user may hide a code
+// while naming the file.
+TEST_F(Signalling_Region, Every_Command_That_Sends_Or_Saves_First_Shows_What_Any_Window_Hid) {
+    const struct {
+        const char* editor;
+        const char* grid;
+        QString shown;
+    } hiding[] = {
+        {Window::Two_Tone, "MSF_Decode", "3||0.None||A-B|0.None|0|A-B|0.None|0|A-B|0.None|0"},
+        {Window::Five_Tone, "MSF_Encode", "3|12345|6789A|BCDEF|ZVEI1"},
+    };
+    const auto hide = [this, &hiding] {
+        for (const auto& window : hiding) {
+            Use(window.editor);
+            Double_Click(window.grid, 2, 0);
+            ASSERT_EQ(Row_Text(window.grid, 2).remove('|'), "3") << window.editor;
+        }
+    };
+    const auto expect_shown = [this, &hiding] {
+        for (const auto& window : hiding) {
+            Use(window.editor);
+            EXPECT_EQ(Row_Text(window.grid, 2), window.shown) << window.editor;
+        }
+    };
+    const auto named_then_hidden = [&] {
+        expect_shown();
+        hide();
+        Confirm_File(Window::Save_Data, "all.dat");
+    };
+    const auto clicked_in = [this](const char* window, const char* button) {
+        return [this, window, button] {
+            Use(window);
+            Click(button);
+            Wait();
+        };
+    };
+    const struct {
+        const char* what;
+        const char* opened_first;  // the window of the command, opened before anything is hidden
+        Action command;
+    } commands[] = {
+        {"whole-radio write", Window::Write_Radio, clicked_in(Window::Write_Radio, "Command_write")},
+        {"File, Save As", nullptr,
+         [&] {
+             Choose("File_saveas");
+             named_then_hidden();
+         }},
+        {"the toolbar's save", nullptr,
+         [&] {
+             Choose("save");
+             named_then_hidden();
+         }},
+        {"another editor's write", Window::Dtmf, clicked_in(Window::Dtmf, "Command_write")},
+        {"another editor's save", Window::Dtmf,
+         [&] {
+             clicked_in(Window::Dtmf, "Command_save")();
+             named_then_hidden();
+         }},
+        {"the five-tone editor's write", nullptr, clicked_in(Window::Five_Tone, "Command_write")},
+        {"the signalling-file save", nullptr,
+         [this] {
+             State.Save_Sig_Req = File_Request{"codes.sig"};
+             Wait(500ms);
+         }},
+    };
+    Start();
+    Edata[738] = Row_With({12, 7, 17}, 0);
+    Edata[594] = Row_With({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 3});
+    for (const auto& test : commands) {
+        SCOPED_TRACE(test.what);
+        for (const auto& window : hiding) {
+            Open(window.editor);
+            Click_Tab(1);
+        }
+        if (test.opened_first == Window::Write_Radio)
+            Choose("write");
+        else if (test.opened_first)
+            Open(test.opened_first);
+        hide();
+        test.command();
+        expect_shown();
+        Messages();
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
+}
+
 // Where the middle of a caption's letters falls across the window; blanks around them only move them.
 int Ink_Centre(const QLabel& label) {
     const QFontMetrics metrics = label.fontMetrics();
