@@ -111,6 +111,7 @@ bool Composition::Admits(const QInputMethodEvent& event) {
 Text_Box::Text_Box(const QString& name, int columns) : Columns(columns) {
     setObjectName(name);
     On_Leave(this, [this] {
+        End_Waiting();
         // What was typed goes in once more, over whatever a redraw brought meanwhile.
         if (std::exchange(Redrawn, false) && Is_Changed())
             Handle(On_Change);
@@ -125,20 +126,49 @@ Text_Box::Text_Box(const QString& name, int columns) : Columns(columns) {
 }
 
 void Text_Box::Show(const QString& text) {
-    // A redraw under the user's hands keeps what is being typed, for the leave to check and store.
-    if (Typed && Is_Changed() && !Handling && Is_Entered_Within(this)) {
-        Shown = text;
-        Redrawn = true;
-        return;
+    if (!Handling && Is_Entered_Within(this)) {
+        // A redraw under the user's hands keeps what is being typed, for the leave to check and store.
+        if (Typed && Is_Changed()) {
+            Shown = text;
+            Redrawn = true;
+            return;
+        }
+        if (Composing.Is_Shown()) {
+            Waiting = {text, Waiting ? Waiting->under : this->text()};
+            return;
+        }
     }
+    Draw(text);
+}
+
+void Text_Box::Draw(const QString& text) {
     // Setting the same text again would move the cursor under the user's hands.
     if (text != this->text())
         setText(text);
     Shown = this->text();
     Typed = Redrawn = false;
+    Waiting.reset();
+}
+
+// What the composition entered is typed, and goes in over the redraw as typed text does.
+void Text_Box::End_Waiting() {
+    if (!Waiting)
+        return;
+    const Waiting_Redraw redraw = *std::exchange(Waiting, std::nullopt);
+    if (text() == redraw.under)
+        Draw(redraw.text);
+    else {
+        Shown = redraw.text;
+        Redrawn = true;
+    }
+}
+
+QString Text_Box::Held_Text() const {
+    return Waiting && text() == Waiting->under ? Waiting->text : text();
 }
 
 void Text_Box::Show_For_Now(const QString& text) {
+    Waiting.reset();
     setText(text);
     Typed = false;
 }
@@ -164,6 +194,8 @@ void Text_Box::inputMethodEvent(QInputMethodEvent* event) {
     if (Composing.Admits(*event))
         Enter_Input(this, *this, *event, static_cast<bool>(Keys),
                     [this](QInputMethodEvent* input) { QLineEdit::inputMethodEvent(input); });
+    if (!Composing.Is_Shown())
+        End_Waiting();
 }
 
 Pick_List::Pick_List(const QString& name, const QStringList& items) : Entries(new QStringListModel(this)) {

@@ -20,10 +20,15 @@
 // What is typed is not lost: a redraw while the user is typing into a box (a read or a file that ends
 // under it) leaves the typed text in place, and the leave checks and stores it over what the redraw
 // brought, once more where the box stores on every change. A box only looked at follows the redraw.
+// A composition is typing too: setting the text would make the input method throw it away, so a
+// redraw under it waits until it ends. What its commit enters is typed; if it enters nothing, the box
+// shows the redraw then, or when it is left, and whoever asks meanwhile is told the redrawn text.
 #pragma once
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <optional>
 
 #include "platform/devices.h"
 
@@ -44,6 +49,7 @@ class Composition {
 public:
     // False for a commit that repeats the composition withdrawn last, with none shown since.
     bool Admits(const QInputMethodEvent& event);
+    bool Is_Shown() const { return !Shown.isEmpty(); }
 
 private:
     QString Shown;      // until it is committed or withdrawn
@@ -60,6 +66,8 @@ public:
     // replaces it; it reads as changed until then.
     void Show_For_Now(const QString& text);
     bool Is_Changed() const { return text() != Shown; }
+    // The text, or the redraw that waits for a composition that has entered nothing so far.
+    QString Held_Text() const;
 
     QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override;
@@ -76,12 +84,20 @@ protected:
 private:
     // Its own handlers draw it as they please.
     void Handle(const Action& handler);
+    void Draw(const QString& text);
+    // Once a composition has ended or the box is left.
+    void End_Waiting();
 
     int Columns;
     Composition Composing;
     QString Shown;
     bool Typed = false;    // by the user since it was last drawn
     bool Redrawn = false;  // drawn anew under what was typed
+    struct Waiting_Redraw {
+        QString text;
+        QString under;  // the box's text when it came
+    };
+    std::optional<Waiting_Redraw> Waiting;  // for the composition to end
     bool Handling = false;
 };
 

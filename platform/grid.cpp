@@ -183,7 +183,7 @@ Qt::Alignment Grid::Alignment_Of(int column) const {
 }
 
 QString Grid::Typed_Text() const {
-    return Editing->control == Text_Editor ? Text_Editor->text() : List_Editor->currentText();
+    return Editing->control == Text_Editor ? Text_Editor->Held_Text() : List_Editor->currentText();
 }
 
 QString Grid::Opening_Text(const Cell_Editor& editor, const QString& cell_text) {

@@ -4,7 +4,8 @@
 //  - what is typed is not lost: a text box or a typed list that was typed into commits its text however
 //    it is left, and a redraw of the cells neither closes it nor replaces what was typed in it;
 //  - a list holds nothing typed, so it stays only where a click would open it now: any redraw closes
-//    it, and so does resting the grid on another cell. A text box only looked at follows its cell.
+//    it, and so does resting the grid on another cell. A text box only looked at follows its cell, once
+//    a composition in it has ended; until then what it holds is the cell's new text.
 // A redraw is a change of any cell's text that the open editor's own pick did not make.
 #pragma once
 

@@ -224,6 +224,111 @@ TEST_F(Input_Method, A_Withdrawn_Composition_Never_Arrives) {
     }
 }
 
+// Setting a box's text makes the input method throw away what it is composing, so a read that ends
+// under a composition waits for it to end. What the composition enters is typed and goes in over the
+// read; if it enters nothing, the box then shows what the read brought, and leaving it changes nothing.
+TEST_F(Input_Method, A_Read_Waits_For_A_Composition_To_End) {
+    const auto To_Name = [this] {
+        Click("MSF_Chann", 3, Column::Name);
+        Press(Qt::Key_End);
+    };
+    const auto To = [this](const char* box) {
+        return [=, this] {
+            Click(box);
+            Press(Qt::Key_End);
+        };
+    };
+    const Action to_next_cell = [this] { Click("MSF_Chann", 4, 0); };
+    const Action to_message = [this] { Click("Text_PON_MSG_U"); };
+    const Action closing = [this] { Windows().Find(Window::Channels)->parentWidget()->close(); };
+    const struct {
+        Box box;  // reached once the read has begun
+        Action leave;
+        const char* committed;  // none: still composing when the box is left
+        const char* composed_over;
+        const char* shown;  // once the composition has ended or the box is left
+        Row& image;
+        Row stored;  // once the box is left
+    } cases[] = {
+        {{Window::Channels, -1, To_Name},
+         to_next_cell,
+         "",
+         "ABC",
+         "XYZ",
+         Chann_Name(Edata, 3),
+         Row_With(Hex("58 59 5A"))},
+        {{Window::Channels, -1, To_Name},
+         to_next_cell,
+         "中",
+         "ABC",
+         "ABC中",
+         Chann_Name(Edata, 3),
+         Row_With(Hex("41 42 43"))},
+        {{Window::Channels, -1, To_Name},
+         closing,
+         nullptr,
+         "ABC",
+         "",
+         Chann_Name(Edata, 3),
+         Row_With(Hex("58 59 5A"))},
+        {{Window::Options, -1, To("Text_ANI")},
+         to_message,
+         nullptr,
+         "8D8D8",
+         "123",
+         Edata[237],
+         Row_With(Hex("01 02 03"))},
+        {{Window::Options, -1, To("Text_ANI")},
+         to_message,
+         "",
+         "8D8D8",
+         "123",
+         Edata[237],
+         Row_With(Hex("01 02 03"))},
+        {{Window::Options, -1, To("Text_Freq_a")},
+         to_message,
+         "中",
+         "136.02500",
+         "145.50000",
+         Edata[240],
+         Row_With(Hex("01 04 05 05 00 00 00 00"))},
+    };
+    Start();
+    const Image started = Edata;
+    for (const auto& test : cases) {
+        Edata = Cable.Radio.Memory = started;
+        Chann_Rec(Edata, 3) = Chann_Rec(Cable.Radio.Memory, 3) =
+            Row_With(Hex("00 50 99 47 00 50 99 47 9E 02 9E 02 00 00 00 04"));
+        std::ranges::copy(Hex("41 42 43"), Chann_Name(Edata, 3).begin());
+        std::ranges::copy(Hex("58 59 5A"), Chann_Name(Cable.Radio.Memory, 3).begin());
+        std::ranges::copy(Hex("01 02 03 FF FF"), Cable.Radio.Memory[237].begin());
+        std::ranges::copy(Hex("01 04 05 05 00 00 00 00"), Cable.Radio.Memory[240].begin());
+        Open(test.box.window);
+        Click("Command_read");
+        test.box.reach();
+        const QString box = Focus_Name();
+        const std::string name = box.toStdString() + " " + (test.committed ? test.committed : "composing");
+
+        QInputMethodEvent composing("中", {{QInputMethodEvent::Cursor, 1, 1}});
+        QApplication::sendEvent(QApplication::focusWidget(), &composing);
+        Wait();
+        EXPECT_EQ(Messages().size(), 1) << name;
+        EXPECT_EQ(Text_Of(box), test.composed_over) << name;
+        if (test.committed) {
+            Compose(*test.committed ? QStringList{} : QStringList{""}, test.committed);
+            EXPECT_EQ(Text_Of(box), test.shown) << name;
+        }
+
+        test.leave();
+        EXPECT_EQ(Messages(), Said{}) << name;
+        if (!test.committed && Is_Open(test.box.window)) {
+            EXPECT_EQ(Text_Of(box), test.shown) << name;
+        }
+        EXPECT_EQ(Slice(test.image, 0, 8), Slice(test.stored, 0, 8)) << name;
+        Windows().Unload(Windows().Names());
+    }
+}
+
 // A character is one code point, whether it takes one QChar or two, and whatever its kind: a filter
 // judges it whole and a length counts it once.
 TEST_F(Input_Method, A_Character_Is_Judged_Whole) {
