@@ -1,6 +1,7 @@
 #include "platform/grid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -258,6 +259,15 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
 void Grid::mouseMoveEvent(QMouseEvent* event) {
     // A hand that slips during a click must not drag the current cell from under its editor.
     event->accept();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    // An editor that a scroll hid holds its text for the leave of its cell, which Enter is not.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !Editing && currentIndex().isValid())
+        Go_To({currentRow(), currentColumn()});
+    else
+        QTableWidget::keyPressEvent(event);
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -1,4 +1,6 @@
-// A grid of texts that is edited in place. An editor's life over its cell keeps four rules:
+// A grid of texts that is edited in place. Enter on the grid opens its current cell's editor as a click
+// on that cell does, so that a keyboard alone edits every cell. An editor's life over its cell keeps four
+// rules:
 //  - looking changes nothing: an editor left with its text as it opened commits nothing;
 //  - an editor belongs to the cell it was opened on, and the header opens none;
 //  - what is typed is not lost: a text box or a typed list that was typed into commits its text however
@@ -83,6 +85,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     // The current cell moves only where the user clicks or steps: a typed letter finds no cell.
     void keyboardSearch(const QString& /*search*/) override {}

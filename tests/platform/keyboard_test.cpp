@@ -6,6 +6,7 @@
 
 #include "app/dialogs.h"
 #include "editors/alignment/adj_files.h"
+#include "editors/channels/channel_columns.h"
 #include "editors/options/option_files.h"
 #include "editors/signalling/signal_files.h"
 #include "tests/support/app_test.h"
@@ -183,6 +184,48 @@ TEST_F(Keyboard, Enter_Presses_The_Focused_Button_Once) {
     Click("Command_Cancel");
     Wait();
     Messages();
+}
+
+// Enter on a grid opens the editor of its current cell as a click on the cell does, in every grid, so that
+// the keyboard alone moves to a cell, types into it and stores what was typed.
+TEST_F(Keyboard, Enter_Opens_The_Current_Cell_Of_Every_Grid) {
+    const struct {
+        const char* window;
+        int tabs;  // from the control that the window opens on
+        int column;
+        const char* editor;
+        const char* typed;  // and stored by Tab; a list is only opened
+        const char* shown;
+    } cases[] = {
+        {Window::Channels, 0, Column::Rx_Freq, "Text_Edit", "145", "145.00000"},
+        {Window::FM, 0, 1, "Text_Edit", "100", "100.00000"},
+        {Window::Two_Tone, 1, 2, "Text_Encode", "1000", "1000.0"},
+        {Window::Five_Tone, 1, 1, "Combo_edit", "", "100"},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.window);
+        Open(test.window);
+        for (int tab = 0; tab < test.tabs; ++tab)
+            Press(Qt::Key_Tab);
+        auto& grid = Find<Grid>(Focus_Name());
+        QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+        for (int column = 0; column < test.column; ++column)
+            Press(Qt::Key_Right);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(Focus_Name(), test.editor);
+        const QWidget& editor = Find(test.editor);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.geometry(), grid.visualRect(grid.model()->index(0, test.column)));
+        if (*test.typed) {
+            Keys(test.typed);
+            Press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(grid.item(0, test.column)->text(), test.shown);
+        EXPECT_EQ(Messages(), Said{});
+        Windows().Unload(Windows().Names());
+        Settle();
+    }
 }
 
 }  // namespace
