@@ -22,6 +22,10 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        // Qt frames the focused button only once Tab has been used; a window opened from the menu bar by
+        // keys would otherwise hide which button Enter presses.
+        if ((key.key() == Qt::Key_F10 || key.key() == Qt::Key_Alt) && QApplication::activeWindow() == &Window)
+            Window.setAttribute(Qt::WA_KeyboardFocusChange);
         if (auto* button = qobject_cast<QPushButton*>(watched); button && Is_Enter(key)) {
             if (!key.isAutoRepeat())
                 button->click();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "app/dialogs.h"
@@ -150,6 +151,47 @@ TEST_F(Keyboard, F10_Or_Alt_Alone_Opens_The_Menu_Bar) {
     Press(Qt::Key_Escape);
     EXPECT_EQ(bar.activeAction(), nullptr);
     EXPECT_EQ(Focus_Name(), "MSF_Chann");
+}
+
+// A window opened from the menu bar by keys frames the button that it opens on, so that the user sees what
+// Enter will press without having to Tab first.
+TEST_F(Keyboard, A_Window_Opened_From_The_Menu_Bar_Frames_Its_Focused_Button) {
+    const struct {
+        const char* keys;
+        std::function<void()> press;
+        int item;  // under Program
+        const char* window;
+        const char* button;
+    } cases[] = {
+        {"F10", [this] { Press(Qt::Key_F10); }, 0, Window::Read_Radio, "Command_read"},
+        {"Alt",
+         [] {
+             QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+         },
+         1, Window::Write_Radio, "Command_write"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.keys);
+        Start();
+        Open(Window::Channels);
+        test.press();
+        Settle();
+        for (int menu = 0; menu < 6; ++menu)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int item = 0; item < test.item; ++item)
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        Main->activateWindow();  // which the offscreen screen leaves to us once the menu has gone
+        Settle();
+        Use(test.window);
+        ASSERT_EQ(Focus_Name(), test.button);
+        QStyleOptionButton drawn;
+        drawn.initFrom(&Find(test.button));
+        EXPECT_TRUE(drawn.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(drawn.state & QStyle::State_KeyboardFocusChange);
+    }
 }
 
 // Enter on a focused button presses it, in an editor and in a window of its own, and pressing it once is
