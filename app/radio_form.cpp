@@ -25,6 +25,12 @@ void For_Every_Window(const Desk& desk, Each each) {
             each(*window);
 }
 
+// An engine without a window, no longer stopped by anyone.
+struct Engine_Keeper final : QObject {
+    explicit Engine_Keeper(std::unique_ptr<Comm_Engine> kept) : engine(std::move(kept)) {}
+    std::unique_ptr<Comm_Engine> engine;
+};
+
 }  // namespace
 
 Radio_Form::Radio_Form(const Desk& desk, Border border)
@@ -32,9 +38,9 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
       Main(desk),
       ProgressBar1(Named<QProgressBar>("ProgressBar1")),
       Label_tr_count(Label("Label_tr_count")),
-      Engine(
+      Engine(std::make_unique<Comm_Engine>(
           desk.state, desk.devices,
-          {
+          Comm_Events{
               .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
               .progressed =
                   [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
@@ -45,7 +51,7 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
                           Show_Progress(0, Say(Connecting));
                   },
               .may_send = [this](const Outgoing& rows) { return May_Send(rows); },
-          }) {
+          })) {
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     // The window's content does not jump when the bar comes and goes.
@@ -54,19 +60,27 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
     ProgressBar1->setSizePolicy(policy);
 }
 
+// A radio takes whatever follows a cut packet for its rest. A window that goes while one of its packets is
+// going out leaves its engine to the main window until the packet is out whole.
+Radio_Form::~Radio_Form() {
+    auto keeper = std::make_unique<Engine_Keeper>(std::move(Engine));
+    if (!keeper->engine->Stop_After_Packet([kept = keeper.get()] { kept->deleteLater(); }))
+        keeper.release()->setParent(&Main.windows);
+}
+
 void Radio_Form::Start(const Exchange& exchange) {
     if (exchange.plan.mode == Plan::Write)
         Show_All_Before_Sending(Main);
     Running = exchange;
     Judged_Under = State.Limits;
     Opening = true;
-    Engine.Start(Running.plan);
+    Engine->Start(Running.plan);
 }
 
 bool Radio_Form::Refuses(const Message& why) {
-    if (Engine.Is_Busy())
+    if (Engine->Is_Busy())
         Tell(why);
-    return Engine.Is_Busy();
+    return Engine->Is_Busy();
 }
 
 bool Radio_Form::Channels_Are_In_Band() {

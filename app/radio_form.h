@@ -20,12 +20,14 @@ public:
     // draws that again, so that nothing goes that it does not show.
     virtual void Show_Before_Sending() {}
 
+    ~Radio_Form() override;
+
 protected:
     Radio_Form(const Desk& desk, Border border);
 
     // A write first lets every open window show what it hid, since it sends what they all hold.
     void Start(const Exchange& exchange);
-    bool Is_Exchanging() const { return Engine.Is_Exchanging(); }
+    bool Is_Exchanging() const { return Engine->Is_Exchanging(); }
 
     // Shows the message if an attempt of this window runs. In the pause between two, nothing is refused.
     bool Refuses(const Message& why);
@@ -37,7 +39,7 @@ protected:
 
     // A read has just changed the memory.
     virtual void Show_Read() {}
-    void Form_Unload() override { Engine.Stop(); }
+    void Form_Unload() override { Engine->Stop(); }
 
     const Desk& Main;
     // The window puts these two into its layout.
@@ -57,7 +59,7 @@ private:
     void Report_Success();
     void Report_Failure();
 
-    Comm_Engine Engine;
+    std::unique_ptr<Comm_Engine> Engine;
     Exchange Running;
     // What a write sends was judged fit for a radio of these limits: by the check before it, or once it
     // reached a radio of others.

@@ -47,6 +47,9 @@ public:
     void Release();
     // Ends the exchange without a word.
     void Stop();
+    // The same. False while a packet that had begun is still going out: `sent` runs once it is out whole,
+    // and the engine must live until then.
+    bool Stop_After_Packet(Action sent);
 
     // While an attempt runs or waits to begin; not in the pause between two.
     bool Is_Busy() const { return Start_Waits || (Phase != Idle && Phase != Pausing); }
@@ -85,6 +88,7 @@ private:
     bool Start_Waits = false;  // for the packet of a stopped exchange to go out
     bool Held = false;         // the opening, until Release
     int Blk_Count = 0;         // the step in flight
+    Action Packet_Sent;        // of a stop that let the packet go out
 
     std::vector<Row> Tx_Rows;  // what a write sends
     Packet Tx_Buf;
