@@ -6,7 +6,8 @@
 //
 // No packet is ever cut. A radio would take the next packet for the rest of one that stopped halfway,
 // and answer neither; so a packet that has begun goes out whole, at its pace, even when the exchange is
-// stopped or replaced meanwhile, and a new start waits for it.
+// stopped or replaced meanwhile, and a new start waits for it. An engine whose owner goes away then
+// lives on until the packet is out (Stop_After_Packet).
 //
 // The radio identified may not be the one that was there when the write began. A write therefore asks,
 // once it knows the radio, whether the rows it took may go to it; if not, it sends none.
