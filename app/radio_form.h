@@ -39,7 +39,8 @@ protected:
 
     // A read has just changed the memory.
     virtual void Show_Read() {}
-    void Form_Unload() override { Engine->Stop(); }
+    // What the window has begun to send goes out whole; nothing more goes.
+    void Form_Unload() override;
 
     const Desk& Main;
     // The window puts these two into its layout.
@@ -52,6 +53,8 @@ private:
         QStringList details;
     };
 
+    std::unique_ptr<Comm_Engine> New_Engine();
+    void Let_Packet_Out();
     void Show_Progress(int percent, const QString& text);
     bool May_Send(const Outgoing& rows);
     static std::optional<Refusal> Band_Check(const Outgoing& rows, const Band_Limits& limits);
@@ -72,6 +75,9 @@ private:
 
 // Shows the radio in the status bar, and lets every open window show its limits.
 void Show_Identified(const Desk& desk, const Ident_Reply& radio);
+
+// Runs `then` once the windows that have gone have their last packets out, and says whether they had.
+bool After_Last_Packets(const Desk& desk, const Action& then);
 
 // The first step of every write and every save of the memory, whichever window gives the command: each
 // open window draws again what it shows emptied.
