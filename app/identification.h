@@ -20,6 +20,8 @@ public:
     // The same, but the opening sequence waits for Ident_Release.
     void Ident_Restart_Held();
     void Ident_Release();
+    // Ends the identification, and says whether its packet is out; if not, `sent` runs once it is.
+    bool Ident_Stop(Action sent) { return Engine.Stop_After_Packet(std::move(sent)); }
 
 private:
     void Ended(Outcome outcome);

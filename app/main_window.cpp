@@ -87,12 +87,16 @@ void MDImain::Load_Editor(const char* name) {
 }
 
 void MDImain::closeEvent(QCloseEvent* event) {
+    const Action close_again = [this] {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    };
     // A window whose exchange runs may refuse, or warn first. When the last one has gone, we close again.
     if (const QStringList open = Main.windows.Names(); !open.isEmpty())
-        Main.windows.Unload(
-            open, [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
-            Quitting);
-    event->setAccepted(Main.windows.Names().isEmpty());
+        Main.windows.Unload(open, close_again, Quitting);
+    // Nor does the program end while a packet that has begun is going out: a radio would take whatever
+    // follows a cut one, the next start's opening too, for its rest.
+    event->setAccepted(Main.windows.Names().isEmpty() && Ident.Ident_Stop(close_again) &&
+                       After_Last_Packets(Main, close_again));
 }
 
 void MDImain::Build_Menus() {

@@ -25,6 +25,15 @@ void For_Every_Window(const Desk& desk, Each each) {
             each(*window);
 }
 
+// An engine without a window, no longer stopped by anyone.
+struct Engine_Keeper final : QObject {
+    explicit Engine_Keeper(std::unique_ptr<Comm_Engine> kept) : engine(std::move(kept)) {
+        setObjectName(Name);
+    }
+    static constexpr const char* Name = "Engine_Keeper";
+    std::unique_ptr<Comm_Engine> engine;
+};
+
 }  // namespace
 
 Radio_Form::Radio_Form(const Desk& desk, Border border)
@@ -32,20 +41,7 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
       Main(desk),
       ProgressBar1(Named<QProgressBar>("ProgressBar1")),
       Label_tr_count(Label("Label_tr_count")),
-      Engine(
-          desk.state, desk.devices,
-          {
-              .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
-              .progressed =
-                  [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
-              .ended = [this](Outcome outcome) { Ended(outcome); },
-              .opened =
-                  [this] {
-                      if (std::exchange(Opening, false))
-                          Show_Progress(0, Say(Connecting));
-                  },
-              .may_send = [this](const Outgoing& rows) { return May_Send(rows); },
-          }) {
+      Engine(New_Engine()) {
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     // The window's content does not jump when the bar comes and goes.
@@ -54,19 +50,53 @@ Radio_Form::Radio_Form(const Desk& desk, Border border)
     ProgressBar1->setSizePolicy(policy);
 }
 
+// A radio takes whatever follows a cut packet for its rest. A window that goes while one of its packets is
+// going out leaves its engine to the main window until the packet is out whole.
+Radio_Form::~Radio_Form() {
+    Let_Packet_Out();
+}
+
+void Radio_Form::Form_Unload() {
+    Let_Packet_Out();
+    Engine = New_Engine();
+}
+
+void Radio_Form::Let_Packet_Out() {
+    auto keeper = std::make_unique<Engine_Keeper>(std::move(Engine));
+    if (!keeper->engine->Stop_After_Packet([kept = keeper.get()] { kept->deleteLater(); }))
+        keeper.release()->setParent(&Main.windows);
+}
+
+std::unique_ptr<Comm_Engine> Radio_Form::New_Engine() {
+    return std::make_unique<Comm_Engine>(
+        State, Main.devices,
+        Comm_Events{
+            .identified = [this](const Ident_Reply& radio) { Show_Identified(Main, radio); },
+            .progressed =
+                [this](Progress now) { Show_Progress(now.percent, Say(Running.progress).arg(now.number)); },
+            .ended = [this](Outcome outcome) { Ended(outcome); },
+            .opened =
+                [this] {
+                    if (std::exchange(Opening, false))
+                        Show_Progress(0, Say(Connecting));
+                },
+            .may_send = [this](const Outgoing& rows) { return May_Send(rows); },
+        });
+}
+
 void Radio_Form::Start(const Exchange& exchange) {
     if (exchange.plan.mode == Plan::Write)
         Show_All_Before_Sending(Main);
     Running = exchange;
     Judged_Under = State.Limits;
     Opening = true;
-    Engine.Start(Running.plan);
+    Engine->Start(Running.plan);
 }
 
 bool Radio_Form::Refuses(const Message& why) {
-    if (Engine.Is_Busy())
+    if (Engine->Is_Busy())
         Tell(why);
-    return Engine.Is_Busy();
+    return Engine->Is_Busy();
 }
 
 bool Radio_Form::Channels_Are_In_Band() {
@@ -169,6 +199,13 @@ void Radio_Form::Report_Failure() {
 void Show_Identified(const Desk& desk, const Ident_Reply& radio) {
     desk.status_bar.Show_Radio(radio);
     For_Every_Window(desk, [](Radio_Form& window) { window.Show_Limits(); });
+}
+
+bool After_Last_Packets(const Desk& desk, const Action& then) {
+    const QObject* keeper = desk.windows.findChild<QObject*>(Engine_Keeper::Name, Qt::FindDirectChildrenOnly);
+    if (keeper)
+        QObject::connect(keeper, &QObject::destroyed, &desk.windows, then);
+    return !keeper;
 }
 
 void Show_All_Before_Sending(const Desk& desk) {

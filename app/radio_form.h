@@ -20,12 +20,14 @@ public:
     // draws that again, so that nothing goes that it does not show.
     virtual void Show_Before_Sending() {}
 
+    ~Radio_Form() override;
+
 protected:
     Radio_Form(const Desk& desk, Border border);
 
     // A write first lets every open window show what it hid, since it sends what they all hold.
     void Start(const Exchange& exchange);
-    bool Is_Exchanging() const { return Engine.Is_Exchanging(); }
+    bool Is_Exchanging() const { return Engine->Is_Exchanging(); }
 
     // Shows the message if an attempt of this window runs. In the pause between two, nothing is refused.
     bool Refuses(const Message& why);
@@ -37,7 +39,8 @@ protected:
 
     // A read has just changed the memory.
     virtual void Show_Read() {}
-    void Form_Unload() override { Engine.Stop(); }
+    // What the window has begun to send goes out whole; nothing more goes.
+    void Form_Unload() override;
 
     const Desk& Main;
     // The window puts these two into its layout.
@@ -50,6 +53,8 @@ private:
         QStringList details;
     };
 
+    std::unique_ptr<Comm_Engine> New_Engine();
+    void Let_Packet_Out();
     void Show_Progress(int percent, const QString& text);
     bool May_Send(const Outgoing& rows);
     static std::optional<Refusal> Band_Check(const Outgoing& rows, const Band_Limits& limits);
@@ -57,7 +62,7 @@ private:
     void Report_Success();
     void Report_Failure();
 
-    Comm_Engine Engine;
+    std::unique_ptr<Comm_Engine> Engine;
     Exchange Running;
     // What a write sends was judged fit for a radio of these limits: by the check before it, or once it
     // reached a radio of others.
@@ -70,6 +75,9 @@ private:
 
 // Shows the radio in the status bar, and lets every open window show its limits.
 void Show_Identified(const Desk& desk, const Ident_Reply& radio);
+
+// Runs `then` once the windows that have gone have their last packets out, and says whether they had.
+bool After_Last_Packets(const Desk& desk, const Action& then);
 
 // The first step of every write and every save of the memory, whichever window gives the command: each
 // open window draws again what it shows emptied.

@@ -47,6 +47,7 @@ void Comm_Engine::Release() {
 }
 
 void Comm_Engine::Stop() {
+    Packet_Sent = {};
     Timer2->Stop();
     Timer3->Stop();
     Phase = Idle;
@@ -58,6 +59,13 @@ void Comm_Engine::Stop() {
     Tx_Buf.clear();
     Tx_Pos = 0;
     MSC->Close();
+}
+
+bool Comm_Engine::Stop_After_Packet(Action sent) {
+    Stop();
+    if (Is_Sending())
+        Packet_Sent = std::move(sent);
+    return !Is_Sending();
 }
 
 bool Comm_Engine::Attempt() {
@@ -104,6 +112,8 @@ void Comm_Engine::Stopped_Packet_Sent() {
     MSC->Close();
     if (std::exchange(Start_Waits, false))
         Attempt();
+    else if (const Action sent = std::exchange(Packet_Sent, {}))
+        sent();
 }
 
 void Comm_Engine::Time_Out() {

@@ -6,7 +6,8 @@
 //
 // No packet is ever cut. A radio would take the next packet for the rest of one that stopped halfway,
 // and answer neither; so a packet that has begun goes out whole, at its pace, even when the exchange is
-// stopped or replaced meanwhile, and a new start waits for it.
+// stopped or replaced meanwhile, and a new start waits for it. An engine whose owner goes away then
+// lives on until the packet is out (Stop_After_Packet).
 //
 // The radio identified may not be the one that was there when the write began. A write therefore asks,
 // once it knows the radio, whether the rows it took may go to it; if not, it sends none.
@@ -47,6 +48,9 @@ public:
     void Release();
     // Ends the exchange without a word.
     void Stop();
+    // The same. False while a packet that had begun is still going out: `sent` runs once it is out whole,
+    // and the engine must live until then.
+    bool Stop_After_Packet(Action sent);
 
     // While an attempt runs or waits to begin; not in the pause between two.
     bool Is_Busy() const { return Start_Waits || (Phase != Idle && Phase != Pausing); }
@@ -85,6 +89,7 @@ private:
     bool Start_Waits = false;  // for the packet of a stopped exchange to go out
     bool Held = false;         // the opening, until Release
     int Blk_Count = 0;         // the step in flight
+    Action Packet_Sent;        // of a stop that let the packet go out
 
     std::vector<Row> Tx_Rows;  // what a write sends
     Packet Tx_Buf;

@@ -186,6 +186,61 @@ TEST_F(Main_Window, Every_Exit_Ends_The_Program_Without_A_Question) {
     }
 }
 
+// A radio would take whatever follows a cut packet, the next start's opening too, for its rest. An exit
+// while a packet goes out at its pace, a byte every 10 ms, ends the program only once it is out whole.
+TEST_F(Main_Window, An_Exit_Waits_For_A_Packet_That_Has_Begun) {
+    const struct {
+        const char* sender;
+        std::function<void()> start;
+        std::size_t sent;  // bytes in all
+    } cases[] = {
+        {"the identification",
+         [this] {
+             Use(Window::Port_Setup);
+             Choose("proc_setup");
+             Click("Command_ok");
+             Cable.Advance(40ms);
+         },
+         8},
+        {"the alignment editor",
+         [this] {
+             Open(Window::Alignment);
+             Click("Command_write");
+             Cable.Advance(120ms);
+         },
+         8 + 21},
+        {"the alignment editor closed just before",
+         [this] {
+             Open(Window::Alignment);
+             Click("Command_write");
+             Cable.Advance(120ms);
+             Windows().Find(Window::Alignment)->parentWidget()->close();
+             Settle();
+             Cable.Advance(20ms);
+         },
+         8 + 21},
+    };
+    for (const auto& test : cases) {
+        for (const char* exit : {"Menu_Exit", "the close box"}) {
+            SCOPED_TRACE(std::string(test.sender) + ", " + exit);
+            Main.reset();
+            State = {};
+            Start();
+            Cable.Sent.clear();
+            test.start();
+            ASSERT_TRUE(Cable.Is_Open());
+            Main->findChild<QAction*>(exit) ? Choose(exit) : void(Main->close());
+            Settle();
+            EXPECT_TRUE(Main->isVisible());
+            Wait();
+            EXPECT_FALSE(Main->isVisible());
+            EXPECT_EQ(Cable.Sent_Bytes().size(), test.sent);
+            EXPECT_FALSE(Cable.Is_Open());
+            EXPECT_EQ(Messages(), Said{});
+        }
+    }
+}
+
 TEST_F(Main_Window, The_Port_Dialog_Works_While_An_Identification_Holds_The_Old_Port) {
     Start();
     Cable.Ports = {8, 12};

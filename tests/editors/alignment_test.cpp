@@ -117,6 +117,41 @@ TEST_F(Alignment, Premium_Shows_And_Exchanges_The_Range_Row_Alone) {
     EXPECT_EQ(Cable.Sent[28].at - Cable.Sent[8].at, 200ms);
 }
 
+// Alignment goes out a byte at a time. A window closed while one of its packets is going out lets that
+// packet end, since the radio would take the next one for its rest, and then lets the port go.
+TEST_F(Alignment, A_Window_Closed_Mid_Packet_Lets_It_Go_Out_Whole) {
+    const struct {
+        bool premium;
+        const char* button;
+        Duration closed_at;
+        std::size_t sent;  // bytes in all
+    } cases[] = {
+        {true, "Command_read", 40ms, 8},       {true, "Command_read", 120ms, 8 + 5},
+        {true, "Command_write", 40ms, 8},      {true, "Command_write", 120ms, 8 + 21},
+        {false, "Command_read", 120ms, 8 + 5}, {false, "Command_write", 120ms, 8 + 21},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.premium ? "premium " : "standard ") + test.button + " closed at " +
+                     std::to_string(test.closed_at.count()) + " ms");
+        Main.reset();
+        State = {};
+        Open_In(test.premium ? Premium_Edition() : Standard_Edition());
+        Cable.Sent.clear();
+        Cable.Opened.clear();
+        Click(test.button);
+        Cable.Advance(test.closed_at);
+        ASSERT_TRUE(Cable.Is_Open());
+        Windows().Find(Window::Alignment)->parentWidget()->close();
+        Settle();
+        ASSERT_FALSE(Is_Open(Window::Alignment));
+        Wait();
+        EXPECT_EQ(Cable.Sent_Bytes().size(), test.sent);
+        EXPECT_FALSE(Cable.Is_Open());
+        EXPECT_EQ(Cable.Opened.size(), 1);
+        EXPECT_EQ(Messages(), Said{});
+    }
+}
+
 // The table holds the bound while the message is open, so that a save served meanwhile has it.
 TEST_F(Alignment, A_Refused_Limit_Becomes_The_Bound_At_Once) {
     Open_In(Premium_Edition());
