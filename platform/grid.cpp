@@ -103,7 +103,7 @@ QString Grid::Cell_Text(Cell cell) const {
 }
 
 void Grid::Set_Text(Cell cell, const QString& text) {
-    ++Drawn[static_cast<std::size_t>(cell.row * columnCount() + cell.column)];
+    ++Drawn[Drawn_Index(cell)];
     if (text == Cell_Text(cell))
         return;
     // A list kept over a redrawn record would let the next key write into it.
@@ -112,8 +112,13 @@ void Grid::Set_Text(Cell cell, const QString& text) {
     Show_For_Now(cell, text);
 }
 
+std::size_t Grid::Drawn_Index(Cell cell) const {
+    return static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(columnCount()) +
+           static_cast<std::size_t>(cell.column);
+}
+
 unsigned Grid::Drawings(Cell cell) const {
-    return Drawn[static_cast<std::size_t>(cell.row * columnCount() + cell.column)];
+    return Drawn[Drawn_Index(cell)];
 }
 
 void Grid::Show_For_Now(Cell cell, const QString& text) {

@@ -110,6 +110,7 @@ private:
     bool Close_Editor();
     void Hide_Editor();
     void Place_Editor();
+    std::size_t Drawn_Index(Cell cell) const;
 
     Text_Box* Text_Editor;
     Pick_List* List_Editor;

@@ -7,7 +7,35 @@
 namespace zarvo {
 namespace {
 
-using Writes = App_Test;
+struct Window_Sending {
+    const char* window;
+    const char* item;  // of the main window's that opens it, or none for an editor
+    std::vector<Region> sent;
+    bool channels, frames;  // among them
+};
+
+class Writes : public App_Test {
+protected:
+    // After a write that began with `taken` to a radio that held `held` and reports `identified`.
+    void Expect_Radio_Holds_Held_Or_Taken(const Window_Sending& window, bool refused, Image& held,
+                                          Image& taken, const Band_Limits& identified) {
+        for (const Region& region : window.sent) {
+            ASSERT_NE(Changed(region.Of(taken), region.Of(held)), Changes{});
+            EXPECT_EQ(Changed(region.Of(refused ? held : taken), region.Of(Cable.Radio.Memory)), Changes{});
+        }
+        if (refused) {
+            EXPECT_EQ(Cable.Sent.size(), 1);  // Prog_Head alone
+            EXPECT_EQ(Text_Of("Label_tr_count"), "");
+            return;
+        }
+        EXPECT_EQ(Since_Mark(), Changes{});
+        if (window.channels) {
+            EXPECT_EQ(Chann_Band_Check(Cable.Radio.Memory, identified), std::nullopt);
+        }
+        for (int frame = 0; window.frames && frame < Vfo_Count; ++frame)
+            EXPECT_TRUE(Vfo_Is_In_Band(Cable.Radio.Memory[Vfo_Tuning_Row(frame)], identified));
+    }
+};
 
 const QString Options_Done = "Operate Prompt|Complete writing optional parameters to the transceiver.";
 const QString Data_Done = "Operate prompt|Complete writing the data to transceiver.";
@@ -33,12 +61,7 @@ void Keep_Uhf_Only(Image& image) {
 // was unless the write stopped.
 TEST_F(Writes, Send_Nothing_That_The_Radio_They_Reach_Cannot_Tune_To) {
     constexpr Band_Limits Up_To_450{400, 450, 0, 0};
-    const struct {
-        const char* window;
-        const char* item;  // of the main window's that opens it, or none for an editor
-        std::vector<Region> sent;
-        bool channels, frames;  // among them
-    } windows[] = {
+    const Window_Sending windows[] = {
         {Window::Options, nullptr, {Opt_Block}, false, true},
         {Window::Channels, nullptr, {Chann_Block, Chann_Name_Block}, true, false},
         {Window::Write_Radio, "write", {{.first = 0, .count = 784}}, true, true},
@@ -90,22 +113,7 @@ TEST_F(Writes, Send_Nothing_That_The_Radio_They_Reach_Cannot_Tune_To) {
                                                                     : test.channels;
             EXPECT_EQ(Messages(), Said{said});
             const bool refused = said != Options_Done && said != Data_Done;
-            for (const Region& region : window.sent) {
-                ASSERT_NE(Changed(region.Of(taken), region.Of(held)), Changes{});
-                EXPECT_EQ(Changed(region.Of(refused ? held : taken), region.Of(Cable.Radio.Memory)),
-                          Changes{});
-            }
-            if (refused) {
-                EXPECT_EQ(Cable.Sent.size(), 1);  // Prog_Head alone
-                EXPECT_EQ(Text_Of("Label_tr_count"), "");
-                continue;
-            }
-            EXPECT_EQ(Since_Mark(), Changes{});
-            if (window.channels) {
-                EXPECT_EQ(Chann_Band_Check(Cable.Radio.Memory, test.identified), std::nullopt);
-            }
-            for (int frame = 0; window.frames && frame < Vfo_Count; ++frame)
-                EXPECT_TRUE(Vfo_Is_In_Band(Cable.Radio.Memory[Vfo_Tuning_Row(frame)], test.identified));
+            Expect_Radio_Holds_Held_Or_Taken(window, refused, held, taken, test.identified);
         }
     }
 }
