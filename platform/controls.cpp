@@ -8,14 +8,11 @@
 #include <QValidator>
 
 #include "platform/focus.h"
+#include "platform/keys.h"
 #include "platform/qt_strings.h"
 
 namespace zarvo {
 namespace {
-
-bool Is_Enter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
 
 // The characters that a key brings. Backspace is one; the control codes that Delete, Escape or a
 // shortcut carry are none.

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "platform/focus.h"
+#include "platform/keys.h"
 
 namespace zarvo {
 namespace {
@@ -268,8 +269,7 @@ void Grid::mouseMoveEvent(QMouseEvent* event) {
 
 void Grid::keyPressEvent(QKeyEvent* event) {
     // An editor that a scroll hid holds its text for the leave of its cell, which Enter is not.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !Editing && currentIndex().isValid())
+    if (Is_Enter(*event) && !Editing && currentIndex().isValid())
         Go_To({currentRow(), currentColumn()});
     else
         QTableWidget::keyPressEvent(event);

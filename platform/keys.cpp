@@ -8,10 +8,6 @@
 namespace zarvo {
 namespace {
 
-bool Is_Enter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
 class Command_Keys final : public QObject {
 public:
     explicit Command_Keys(QMainWindow& window) : QObject(&window), Window(window) {
@@ -58,6 +54,10 @@ private:
 
 void Reach_Commands_By_Keys(QMainWindow& window) {
     new Command_Keys(window);
+}
+
+bool Is_Enter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 }  // namespace zarvo

@@ -7,10 +7,14 @@
 //  - Enter on a focused button presses it, as Space does, in any window; a held key presses it once.
 #pragma once
 
+class QKeyEvent;
 class QMainWindow;
 
 namespace zarvo {
 
 void Reach_Commands_By_Keys(QMainWindow& window);
+
+// Either of the keyboard's two Enter keys.
+bool Is_Enter(const QKeyEvent& key);
 
 }  // namespace zarvo
